@@ -1,0 +1,22 @@
+#include "AngleDMSConverter.h"
+
+#include "TextRewriting.h"
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
+CAngleDMSConverter::CAngleDMSConverter(Plugin::IConverterProvider* provider)
+    : CWrappingConverter(provider ? provider->GetAngleConverter(kFormatCode) : nullptr)
+{
+}
+
+void CAngleDMSConverter::RewriteText(std::wstring& text)
+{
+    const bool negative = !text.empty() && text.front() == L'-';
+    boost::algorithm::trim_left_if(text, boost::algorithm::is_any_of(L"+-"));
+    PadWithZeros(text, 7);
+    text.insert(3, 1, L'.');
+    text.insert(6, 1, L'.');
+    if (negative)
+        text.insert(0, 1, L'-');
+}

@@ -1,0 +1,17 @@
+#include "AngleGonDXXConverter.h"
+
+#include "TextRewriting.h"
+
+CAngleGonDXXConverter::CAngleGonDXXConverter(Plugin::IConverterProvider* provider, int formatCode)
+    : CWrappingConverter(provider ? provider->GetAngleConverter(formatCode) : nullptr)
+{
+}
+
+void CAngleGonDXXConverter::RewriteText(std::wstring& text)
+{
+    const bool negative = TakeMinus(text);
+    PadWithZeros(text, 4);
+    text.insert(3, 1, L'.');
+    if (negative)
+        text.insert(0, 1, L'-');
+}

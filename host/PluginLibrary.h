@@ -1,0 +1,30 @@
+// The plug-in library loaded by path, and its CreatePlugin export.
+#pragma once
+
+#include "../sdk/Plugin.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+class CPluginLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CPluginLibrary {
+public:
+    // Loads the library; raises CPluginLoadError naming the path when it
+    // cannot be loaded or lacks CreatePlugin.
+    explicit CPluginLibrary(const std::filesystem::path& path);
+    CPluginLibrary(const CPluginLibrary&) = delete;
+    CPluginLibrary& operator=(const CPluginLibrary&) = delete;
+    ~CPluginLibrary();
+
+    // A new plug-in object holding one reference for the caller.
+    Plugin::IGroundBasedMIP* CreatePlugin() const { return m_create(); }
+
+private:
+    void* m_handle = nullptr;
+    CreatePluginFunction m_create = nullptr;
+};

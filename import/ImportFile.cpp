@@ -1,0 +1,59 @@
+// The file import driver: one data file into a sequence of records, fed to a
+// parser of the selected instrument, with the current record, the progress
+// and the file's verdict told to the target.
+#include "../parsers/Parser3TA5.h"
+#include "../parsers/Parser4TA5.h"
+#include "../plugin/ImportPlugin.h"
+#include "../plugin/Texts.h"
+#include "../resources/Messages.h"
+#include "Progress.h"
+#include "RecordReading.h"
+
+#include <memory>
+
+namespace {
+
+// Device type 0 is the 3TA5; every other value imports as the 4TA5.
+std::unique_ptr<IParser> CreateParser(int deviceType, Plugin::IImportTarget* target)
+{
+    if (deviceType == 0)
+        return std::make_unique<CParser3TA5>(target);
+    return std::make_unique<CParser4TA5>(target);
+}
+
+void ParseRecords(const CRecordList& records, IParser& parser, Plugin::IImportTarget& target)
+{
+    const std::size_t count = records.Count();
+    std::wstring record;
+    for (std::size_t i = 0; i < count; ++i) {
+        target.SetCurrentRecord(static_cast<int>(i));
+        record.assign(records[i]);
+        parser.ParseRecord(record);
+        target.SetProgress(ProgressPercent(i + 1, count));
+    }
+}
+
+void ReportText(Plugin::IImportTarget& target, int textId)
+{
+    target.ReportError(LoadText(textId).c_str());
+}
+
+} // namespace
+
+void CImportPluginImpl::ImportFile(const std::wstring& path, Plugin::IImportTarget* target)
+{
+    target->SetCurrentFile(path.c_str());
+    Platform::CTextFile file;
+    if (!file.Open(path)) {
+        ReportText(*target, IDS_CANNOT_OPEN_FILE);
+        return;
+    }
+    const std::unique_ptr<IParser> parser = CreateParser(m_deviceType, target);
+    ParseRecords(ReadRecords(file, static_cast<std::size_t>(parser->GetRecordLength())), *parser, *target);
+    parser->Finish();
+    target->SetProgress(100.0f);
+    if (!parser->IsValid()) {
+        target->SetCurrentRecord(-1);
+        ReportText(*target, IDS_UNKNOWN_FILE_FORMAT);
+    }
+}

@@ -1,0 +1,95 @@
+#include "Parser4TA5.h"
+
+using Plugin::IImportTarget;
+
+void CParser4TA5::ParseTypeWord(const std::wstring& typeWord)
+{
+    switch (typeWord[2]) {
+    case L'0':
+        UseDmsAngles();
+        break;
+    case L'1':
+        UseGonAngles(3);
+        break;
+    case L'2':
+        UseGonAngles(4);
+        break;
+    default:
+        break;
+    }
+}
+
+void CParser4TA5::SendAngleMode()
+{
+    const wchar_t variant = TypeCharacter(1);
+    const bool mode = (variant == L'0' || variant == L'1') && TypeCharacter(3) == L'2';
+    Target().SetAngleMode(mode);
+}
+
+void CParser4TA5::ParseStationRecord()
+{
+    ParseStation();
+}
+
+// The point name and code come first, whatever the variant.
+void CParser4TA5::ParseObservationRecord()
+{
+    ParsePointName(2);
+    switch (TypeCharacter(1)) {
+    case L'0':
+        ParseAngleObservation();
+        break;
+    case L'1':
+        ParseAngleDistanceObservation();
+        break;
+    case L'2':
+        ParseCoordinateObservation();
+        break;
+    case L'3':
+        ParseTwoDistanceObservation();
+        break;
+    default:
+        break;
+    }
+}
+
+void CParser4TA5::ParseAngleObservation()
+{
+    ParseAngles(3);
+    if (WordCount() > 5)
+        SetDistanceValue(5, &IImportTarget::SetHeight);
+}
+
+void CParser4TA5::ParseAngleDistanceObservation()
+{
+    ParseAngles(3);
+    if (WordCount() <= 5)
+        return;
+    SetDistanceValueOrZero(5, &IImportTarget::SetDistance);
+    if (WordCount() > 6)
+        SetDistanceValue(6, &IImportTarget::SetHeight);
+}
+
+void CParser4TA5::ParseCoordinateObservation()
+{
+    ParseCoordinates(3);
+    ParseAngles(6);
+    if (WordCount() > 8)
+        SetDistanceValueOrZero(8, &IImportTarget::SetDistance);
+}
+
+void CParser4TA5::ParseTwoDistanceObservation()
+{
+    if (WordCount() <= 3)
+        return;
+    SetDistanceValue(3, &IImportTarget::SetDistanceA);
+    if (WordCount() <= 4)
+        return;
+    SetDistanceValue(4, &IImportTarget::SetDistanceB);
+    ParseAngles(5);
+    if (WordCount() <= 7)
+        return;
+    SetDistanceValueOrZero(7, &IImportTarget::SetDistance);
+    if (WordCount() > 8)
+        SetDistanceValue(8, &IImportTarget::SetHeight);
+}

@@ -1,0 +1,100 @@
+#include "ParserBase.h"
+
+#include "../converters/AngleDMSConverter.h"
+#include "../converters/AngleGonDXXConverter.h"
+#include "../converters/DistanceConverter.h"
+
+#include <boost/algorithm/string/trim.hpp>
+
+namespace {
+
+constexpr std::size_t kWordLength = 12;
+constexpr std::size_t kShortestTypeWord = 4;
+
+} // namespace
+
+CParserBase::CParserBase(Plugin::IImportTarget* target)
+    : m_target(target),
+      m_provider(Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(target->GetConverterProvider())),
+      m_classification(&std::use_facet<std::ctype<wchar_t>>(m_locale))
+{
+    UseDmsAngles();
+    m_distanceConverter = Plugin::CRefPtr<Plugin::IDistanceConverter>(new CDistanceConverter(m_provider.Get()));
+}
+
+void CParserBase::UseDmsAngles()
+{
+    m_angleConverter = Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleDMSConverter(m_provider.Get()));
+}
+
+void CParserBase::UseGonAngles(int formatCode)
+{
+    m_angleConverter =
+        Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleGonDXXConverter(m_provider.Get(), formatCode));
+}
+
+void CParserBase::ParseRecord(const std::wstring& record)
+{
+    SplitIntoWords(record);
+    if (m_words.size() < 2 || m_words[0].size() < kShortestTypeWord)
+        return;
+    ParseTypeWord(m_words[0]);
+    switch (m_words[0][0]) {
+    case L'0':
+        ParseJobRecord();
+        break;
+    case L'1':
+        ParseStationRecord();
+        break;
+    case L'2':
+        ParseObservationRecord();
+        break;
+    default:
+        return;
+    }
+    m_valid = true;
+}
+
+// Cuts the record into its whole 12-character words, each trimmed of white
+// space; characters after the last whole word are not read. The word strings
+// keep their capacity from record to record.
+void CParserBase::SplitIntoWords(const std::wstring& record)
+{
+    const std::size_t count = record.size() / kWordLength;
+    m_words.resize(count);
+    const auto* classification = m_classification;
+    const auto isSpace = [classification](wchar_t c) { return classification->is(std::ctype_base::space, c); };
+    for (std::size_t i = 0; i < count; ++i) {
+        std::wstring& word = m_words[i];
+        word.assign(record, i * kWordLength, kWordLength);
+        boost::algorithm::trim_if(word, isSpace);
+    }
+}
+
+void CParserBase::Finish()
+{
+    FlushBacksight();
+}
+
+template <class Converter>
+void CParserBase::ConvertAndSet(Converter& converter, const wchar_t* text, Setter setter)
+{
+    double value = 0.0;
+    if (converter.Convert(text, &value))
+        (m_target->*setter)(value);
+}
+
+void CParserBase::SetDistanceValue(std::size_t k, Setter setter)
+{
+    ConvertAndSet(*m_distanceConverter, m_words[k].c_str(), setter);
+}
+
+void CParserBase::SetDistanceValueOrZero(std::size_t k, Setter setter)
+{
+    ConvertAndSet(*m_distanceConverter, m_words[k].empty() ? L"0" : m_words[k].c_str(), setter);
+}
+
+void CParserBase::SetAngleValue(std::size_t k, Setter setter)
+{
+    ConvertAndSet(*m_angleConverter, m_words[k].c_str(), setter);
+}

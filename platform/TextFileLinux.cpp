@@ -1,0 +1,71 @@
+// Text mode as Windows reads it, written out for a platform whose files have
+// no such mode; paths are named in UTF-8.
+#include "TextFile.h"
+
+#include "Utf8.h"
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace Platform {
+namespace {
+
+constexpr char kEndOfInput = 0x1A;
+
+} // namespace
+
+CTextFile::~CTextFile()
+{
+    if (m_file)
+        std::fclose(m_file);
+}
+
+bool CTextFile::Open(const std::wstring& path)
+{
+    m_file = std::fopen(ToUtf8(path).c_str(), "rb");
+    if (!m_file)
+        return false;
+    struct stat info {};
+    if (fstat(fileno(m_file), &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::fclose(m_file);
+        m_file = nullptr;
+        return false;
+    }
+    return true;
+}
+
+std::size_t CTextFile::SizeHint() const
+{
+    struct stat info {};
+    if (!m_file || fstat(fileno(m_file), &info) != 0 || !S_ISREG(info.st_mode))
+        return 0;
+    return static_cast<std::size_t>(info.st_size);
+}
+
+std::size_t CTextFile::Read(char* buffer, std::size_t size)
+{
+    if (!m_file || m_ended || size == 0)
+        return 0;
+    std::size_t count = std::fread(buffer, 1, size, m_file);
+    if (void* stop = std::memchr(buffer, kEndOfInput, count)) {
+        count = static_cast<std::size_t>(static_cast<char*>(stop) - buffer);
+        m_ended = true;
+    }
+    // A CR at the end of the block needs the next byte to decide its fate.
+    if (count > 0 && buffer[count - 1] == '\r' && !m_ended) {
+        const int next = std::fgetc(m_file);
+        if (next == '\n')
+            buffer[count - 1] = '\n';
+        else if (next != EOF)
+            std::ungetc(next, m_file);
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (buffer[i] == '\r' && i + 1 < count && buffer[i + 1] == '\n')
+            continue;
+        buffer[kept++] = buffer[i];
+    }
+    return kept;
+}
+
+} // namespace Platform

@@ -1,0 +1,16 @@
+// The library's one export.
+#include "ImportPlugin.h"
+
+#ifdef _WIN32
+#define PLUGIN_EXPORT __declspec(dllexport)
+#else
+#define PLUGIN_EXPORT __attribute__((visibility("default")))
+#endif
+
+// A new plug-in object with one reference, which belongs to the caller.
+extern "C" PLUGIN_EXPORT Plugin::IGroundBasedMIP* CreatePlugin()
+{
+    auto* plugin = new CImportPluginImpl();
+    plugin->AddRef();
+    return plugin;
+}

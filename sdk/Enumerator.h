@@ -1,0 +1,22 @@
+// A forward enumerator handed across the boundary: not reference counted,
+// valid only during the call it is passed to.
+#pragma once
+
+namespace Plugin {
+
+template <class T>
+class IEnumerator {
+public:
+    virtual bool HasCurrent() = 0;
+    // Advances by one; at the end nothing happens.
+    virtual void MoveNext() = 0;
+    // The current element, owned by the enumerator's container; call only
+    // while HasCurrent is true.
+    virtual T Current() = 0;
+    virtual void Reset() = 0;
+
+protected:
+    ~IEnumerator() = default;
+};
+
+} // namespace Plugin

@@ -1,0 +1,54 @@
+// The host's property list, on which a plug-in builds its settings page, and
+// the controller through which the host lets the plug-in fill and watch it.
+#pragma once
+
+#include "Enumerator.h"
+#include "RefCounted.h"
+#include "Types.h"
+
+namespace Plugin {
+
+// One choice of a combo property.
+class IComboItem : public IRefCounted {
+public:
+    virtual int GetId() = 0;
+    // A new BSTR; the receiver frees it.
+    virtual BSTR GetText() = 0;
+
+protected:
+    ~IComboItem() = default;
+};
+
+// Lent to the controller's Initialize; the plug-in keeps it for the open page.
+class IPropertyList {
+public:
+    virtual bool SetCaption(const wchar_t* caption) = 0;
+    virtual void Reserved2() {}
+    // The choices are readable only during the call: to keep an item the
+    // host takes a reference on it.
+    virtual bool AddComboProperty(int id, bool flag, const wchar_t* label,
+                                  IEnumerator<IComboItem*>* choices, int current) = 0;
+    virtual void Reserved4() {}
+    virtual void Reserved5() {}
+    virtual void Reserved6() {}
+    // Writes the property's current value (the chosen item's id) to *value.
+    virtual bool GetValue(int id, int* value) = 0;
+
+protected:
+    ~IPropertyList() = default;
+};
+
+// Not reference counted: it lives as long as the plug-in object behind it.
+class IPropertyListViewController {
+public:
+    virtual void Initialize(IPropertyList* list) = 0;
+    virtual bool CanAccept() = 0;
+    virtual bool CanCancel() = 0;
+    virtual void OnValueChanged(int propertyId) = 0;
+    virtual void OnClose(bool accepted) = 0;
+
+protected:
+    ~IPropertyListViewController() = default;
+};
+
+} // namespace Plugin

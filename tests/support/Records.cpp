@@ -1,0 +1,55 @@
+#include "Records.h"
+
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+std::wstring Record(std::initializer_list<std::wstring_view> words)
+{
+    std::wstring record;
+    for (std::wstring_view word : words) {
+        if (word.size() > 12)
+            throw std::invalid_argument("a word has at most 12 characters");
+        record.append(12 - word.size(), L' ').append(word);
+    }
+    return record;
+}
+
+std::string ToCp1251(std::wstring_view text)
+{
+    std::string bytes;
+    for (wchar_t c : text) {
+        if (c < 0x80)
+            bytes += static_cast<char>(c);
+        else if (c >= 0x0410 && c <= 0x044F)
+            bytes += static_cast<char>(0xC0 + (c - 0x0410));
+        else if (c == 0x0401)
+            bytes += static_cast<char>(0xA8);
+        else if (c == 0x0451)
+            bytes += static_cast<char>(0xB8);
+        else
+            throw std::invalid_argument("no such character in the test's code page table");
+    }
+    return bytes;
+}
+
+std::string RecordBytes(std::initializer_list<std::wstring_view> words)
+{
+    return ToCp1251(Record(words));
+}
+
+CTempFile::CTempFile(std::string_view bytes, const std::string& name)
+{
+    std::random_device random;
+    m_folder = std::filesystem::temp_directory_path() / ("ta5-test-" + std::to_string(random()));
+    std::filesystem::create_directories(m_folder);
+    m_path = m_folder / std::filesystem::u8path(name);
+    std::ofstream out(m_path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+CTempFile::~CTempFile()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}

@@ -1,0 +1,20 @@
+#include "TraceRecorder.h"
+
+#include "host/TraceFormat.h"
+
+void CTraceRecorder::OnCall(const HostCall& call)
+{
+    std::string line;
+    AppendTraceLine(line, call);
+    m_lines.push_back(std::move(line));
+    m_onTarget.push_back(call.op < HostOp::GetAngleConverter);
+}
+
+std::vector<std::string> CTraceRecorder::TargetLines() const
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        if (m_onTarget[i])
+            lines.push_back(m_lines[i]);
+    return lines;
+}

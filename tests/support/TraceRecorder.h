@@ -1,0 +1,32 @@
+// A recording host whose calls are kept as trace lines, with the balance of
+// host references checked at the end.
+#pragma once
+
+#include "host/HostObjects.h"
+#include "host/HostTarget.h"
+
+#include <string>
+#include <vector>
+
+class CTraceRecorder : public IHostCallSink {
+public:
+    CTraceRecorder() : m_objects(*this), m_target(*this, m_objects) {}
+
+    void OnCall(const HostCall& call) override;
+
+    Plugin::IImportTarget* Target() { return &m_target; }
+    CHostObjects& Objects() { return m_objects; }
+
+    // Every call so far, as trace lines.
+    const std::vector<std::string>& Lines() const { return m_lines; }
+    // The calls on the target alone, without the host objects' own calls
+    // (GetAngleConverter, GetDistanceConverter, Convert, AddRef, Release).
+    std::vector<std::string> TargetLines() const;
+    void Clear() { m_lines.clear(); }
+
+private:
+    std::vector<std::string> m_lines;
+    std::vector<bool> m_onTarget;
+    CHostObjects m_objects;
+    CHostTarget m_target;
+};
