@@ -52,11 +52,11 @@ std::size_t CTextFile::Read(char* buffer, std::size_t size)
         m_ended = true;
     }
     // A CR at the end of the block needs the next byte to decide its fate.
+    bool endsWithPair = false;
     if (count > 0 && buffer[count - 1] == '\r' && !m_ended) {
         const int next = std::fgetc(m_file);
-        if (next == '\n')
-            buffer[count - 1] = '\n';
-        else if (next != EOF)
+        endsWithPair = next == '\n';
+        if (!endsWithPair && next != EOF)
             std::ungetc(next, m_file);
     }
     std::size_t kept = 0;
@@ -65,6 +65,10 @@ std::size_t CTextFile::Read(char* buffer, std::size_t size)
             continue;
         buffer[kept++] = buffer[i];
     }
+    // The block's last CR was kept above; it stands for the pair it opens.
+    // Turning it into LF only now keeps a CR before it from pairing with it.
+    if (endsWithPair)
+        buffer[kept - 1] = '\n';
     return kept;
 }
 

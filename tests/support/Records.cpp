@@ -1,5 +1,7 @@
 #include "Records.h"
 
+#include "platform/Utf8.h"
+
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -52,4 +54,14 @@ CTempFile::~CTempFile()
 {
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
+}
+
+std::wstring CTempFile::WidePath() const
+{
+#ifdef _WIN32
+    return m_path.wstring();
+#else
+    // The plug-in's platform layer turns the wide name back into these bytes.
+    return Platform::FromUtf8(m_path.string());
+#endif
 }

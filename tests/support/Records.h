@@ -25,7 +25,8 @@ public:
     ~CTempFile();
 
     const std::filesystem::path& Path() const { return m_path; }
-    std::wstring WidePath() const { return m_path.wstring(); }
+    // The path as a host names it to the plug-in, whatever the C++ locale.
+    std::wstring WidePath() const;
 
 private:
     std::filesystem::path m_folder;

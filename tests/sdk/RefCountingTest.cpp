@@ -1,0 +1,113 @@
+// The reference-counting templates: counts, destruction exactly at 0, and
+// the owning pointer's order of storing and releasing.
+#include "sdk/RefCounted.h"
+#include "sdk/RefPtr.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Reports its destruction, and what a hook sees at that moment.
+template <int N>
+class CProbe : public Plugin::CRefCountedImpl<Plugin::IRefCounted, N> {
+public:
+    explicit CProbe(int& destroyed) : m_destroyed(destroyed) {}
+    ~CProbe() override
+    {
+        ++m_destroyed;
+        if (m_onDestroy)
+            m_onDestroy();
+    }
+
+    std::function<void()> m_onDestroy;
+
+private:
+    int& m_destroyed;
+};
+
+template <class Counter>
+class RefCounting : public testing::Test {};
+
+using Counters = testing::Types<CProbe<0>, CProbe<1>>;
+TYPED_TEST_SUITE(RefCounting, Counters);
+
+TYPED_TEST(RefCounting, AFreshObjectDiesWithTheReleaseOfItsFirstReference)
+{
+    int destroyed = 0;
+    auto* object = new TypeParam(destroyed);
+    object->AddRef();
+    EXPECT_TRUE(object->Release());
+    EXPECT_EQ(destroyed, 1);
+}
+
+TYPED_TEST(RefCounting, ReleaseDestroysOnlyAtCountZero)
+{
+    int destroyed = 0;
+    auto* object = new TypeParam(destroyed);
+    object->AddRef();
+    object->AddRef();
+    EXPECT_FALSE(object->Release());
+    EXPECT_EQ(destroyed, 0);
+    object->AddRef();
+    EXPECT_FALSE(object->Release());
+    EXPECT_TRUE(object->Release());
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST(RefCounting, TheInterlockedCountHoldsUnderThreads)
+{
+    int destroyed = 0;
+    auto* object = new CProbe<1>(destroyed);
+    object->AddRef();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([object] {
+            for (int i = 0; i < 100'000; ++i) {
+                object->AddRef();
+                object->Release();
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_TRUE(object->Release());
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST(RefPtr, TakesAReferenceOrAdoptsTheOneGiven)
+{
+    int destroyed = 0;
+    {
+        const Plugin::CRefPtr<Plugin::IRefCounted> taken(new CProbe<0>(destroyed)); // count 0 → 1
+        Plugin::IRefCounted* returned = new CProbe<0>(destroyed);
+        returned->AddRef(); // as a host operation hands it over
+        const auto adopted = Plugin::CRefPtr<Plugin::IRefCounted>::Adopt(returned);
+        const Plugin::CRefPtr<Plugin::IRefCounted> copy = adopted; // count 2
+    }
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST(RefPtr, StoresTheNewReferenceBeforeReleasingTheOld)
+{
+    int destroyed = 0;
+    auto* old = new CProbe<0>(destroyed);
+    auto* replacement = new CProbe<0>(destroyed);
+    Plugin::CRefPtr<Plugin::IRefCounted> holder(old);
+    Plugin::IRefCounted* heldWhileOldDies = nullptr;
+    old->m_onDestroy = [&] { heldWhileOldDies = holder.Get(); };
+
+    holder = Plugin::CRefPtr<Plugin::IRefCounted>(replacement);
+
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(heldWhileOldDies, replacement);
+    holder = holder; // assigning an object to itself keeps it alive
+    EXPECT_EQ(destroyed, 1);
+    holder = {};
+    EXPECT_EQ(destroyed, 2);
+}
+
+} // namespace
