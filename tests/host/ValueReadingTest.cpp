@@ -1,0 +1,109 @@
+// The reading rules of the recording host's converters.
+#include "host/ValueReading.h"
+#include "support/AngleValues.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using Reader = std::optional<double> (*)(std::wstring_view);
+
+struct Reading {
+    const wchar_t* text;
+    std::optional<double> value; // nothing: the text is refused
+};
+
+void ExpectReadings(Reader read, std::initializer_list<Reading> readings)
+{
+    for (const Reading& reading : readings) {
+        const std::optional<double> value = read(reading.text);
+        EXPECT_EQ(value.has_value(), reading.value.has_value()) << "text \"" << reading.text << '"';
+        if (value && reading.value) {
+            EXPECT_DOUBLE_EQ(*value, *reading.value) << "text \"" << reading.text << '"';
+        }
+    }
+}
+
+TEST(ValueReading, DistanceIsADecimalNumberWithAnOptionalMinus)
+{
+    ExpectReadings(ReadDistance, {
+        {L"123.456", 123.456},
+        {L"-0.75", -0.75},
+        {L"0001.500", 1.5},
+        {L"42", 42.0},
+        {L"5.", 5.0},
+        {L".5", 0.5},
+        {L"-.5", -0.5},
+        {L"-0.000", 0.0},
+        {L"", std::nullopt},
+        {L"-", std::nullopt},
+        {L".", std::nullopt},
+        {L"-.", std::nullopt},
+        {L"+42", std::nullopt},
+        {L"0.+42", std::nullopt},
+        {L"--5", std::nullopt},
+        {L"1.2.3", std::nullopt},
+        {L"1,5", std::nullopt},
+        {L"1e3", std::nullopt},
+        {L" 1.5", std::nullopt},
+        {L"1.5 ", std::nullopt},
+        {L"\u0661.5", std::nullopt}, // a non-ASCII digit
+    });
+}
+
+TEST(ValueReading, DmsAngleHasDegreesMinutesAndSecondsWithTheirFraction)
+{
+    ExpectReadings(ReadDmsAngle, {
+        {L"123.45.30", Dms(123, 45, 30)},
+        {L"123.45.305", Dms(123, 45, 30.5)},
+        {L"-000.00.05", -Dms(0, 0, 5)},
+        {L"000.59.59", Dms(0, 59, 59)},
+        {L"000.00.5999", Dms(0, 0, 59.99)},
+        {L"1234.00.00", 1234.0},
+        {L"5.00.00", 5.0},
+        {L"000.60.00", std::nullopt},
+        {L"000.00.60", std::nullopt},
+        {L"000.00.605", std::nullopt},
+        {L"123.45.3", std::nullopt},
+        {L"123.4.530", std::nullopt},
+        {L"000.12..5", std::nullopt},
+        {L".45.30", std::nullopt},
+        {L"+123.45.30", std::nullopt},
+        {L"123.45.30.5", std::nullopt},
+        {L"123.45.3a", std::nullopt},
+        {L"123.4530", std::nullopt},
+        {L"", std::nullopt},
+    });
+}
+
+TEST(ValueReading, DecimalAngleNeedsDigitsOnBothSidesOfThePoint)
+{
+    ExpectReadings(ReadDecimalAngle, {
+        {L"123.4530", 123.453},
+        {L"-000.5", -0.5},
+        {L"904.530", 904.53},
+        {L"123", std::nullopt},
+        {L"123.", std::nullopt},
+        {L".5", std::nullopt},
+        {L"12..5", std::nullopt},
+        {L"+12.34530", std::nullopt},
+        {L"-0+1.2", std::nullopt},
+        {L"-000.0-", std::nullopt},
+        {L"", std::nullopt},
+    });
+}
+
+TEST(ValueReading, GonAngleIsReadLikeADecimalAngleAndTurnedIntoDegrees)
+{
+    ExpectReadings(ReadGonAngle, {
+        {L"100.0000", 90.0},
+        {L"-000.5", -0.45},
+        {L"400.0", 360.0},
+        {L"12..5", std::nullopt},
+        {L"100", std::nullopt},
+    });
+}
+
+} // namespace
