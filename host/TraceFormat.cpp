@@ -58,17 +58,18 @@ void AppendJsonString(std::string& out, std::wstring_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (wchar_t c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = Platform::NextCharacter(text, i);
         switch (c) {
-        case L'"': out += "\\\""; break;
-        case L'\\': out += "\\\\"; break;
-        case L'\b': out += "\\b"; break;
-        case L'\f': out += "\\f"; break;
-        case L'\n': out += "\\n"; break;
-        case L'\r': out += "\\r"; break;
-        case L'\t': out += "\\t"; break;
+        case U'"': out += "\\\""; break;
+        case U'\\': out += "\\\\"; break;
+        case U'\b': out += "\\b"; break;
+        case U'\f': out += "\\f"; break;
+        case U'\n': out += "\\n"; break;
+        case U'\r': out += "\\r"; break;
+        case U'\t': out += "\\t"; break;
         default:
-            if (static_cast<unsigned>(c) < 0x20) {
+            if (c < 0x20) {
                 out += "\\u00";
                 out += kHex[(c >> 4) & 0xF];
                 out += kHex[c & 0xF];

@@ -10,10 +10,11 @@ constexpr std::uint32_t ErrorInsufficientBuffer = 122;
 constexpr std::uint32_t ErrorInvalidParameter = 87;
 constexpr std::uint32_t ErrorArithmeticOverflow = 534;
 
-// Converts byteCount bytes (-1: up to and including the terminating zero)
-// into out, which holds outCount wide characters. With outCount 0, returns
-// the number of characters needed and writes nothing. Returns the number of
-// characters written, or 0 with LastError() telling why.
+// Converts byteCount bytes (-1, like any negative count: up to and including
+// the terminating zero) into out, which holds outCount wide characters. With
+// outCount 0, returns the number of characters needed and writes nothing.
+// Returns the number of characters written, or 0 with LastError() telling
+// why.
 int AnsiToWide(const char* bytes, int byteCount, wchar_t* out, int outCount);
 
 // The calling thread's last platform error code.

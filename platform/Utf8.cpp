@@ -6,6 +6,10 @@ namespace Platform {
 namespace {
 
 constexpr std::uint32_t kEscapedByteBase = 0xDC00;
+constexpr bool kUtf16 = sizeof(wchar_t) == 2;
+constexpr char32_t kFirstHighSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kFirstBeyondUtf16Unit = 0x10000;
 
 bool IsContinuation(unsigned char byte)
 {
@@ -45,9 +49,40 @@ std::size_t SequenceLength(std::string_view text, std::size_t i, std::uint32_t& 
     return length;
 }
 
+bool IsHighSurrogate(char32_t c)
+{
+    return c >= kFirstHighSurrogate && c < kFirstLowSurrogate;
+}
+
+bool IsLowSurrogate(char32_t c)
+{
+    return c >= kFirstLowSurrogate && c < kFirstLowSurrogate + 0x400;
+}
+
+void AppendWide(std::wstring& out, char32_t c)
+{
+    if (kUtf16 && c >= kFirstBeyondUtf16Unit) {
+        c -= kFirstBeyondUtf16Unit;
+        out += static_cast<wchar_t>(kFirstHighSurrogate + (c >> 10));
+        out += static_cast<wchar_t>(kFirstLowSurrogate + (c & 0x3FF));
+    } else {
+        out += static_cast<wchar_t>(c);
+    }
+}
+
 } // namespace
 
-void AppendUtf8(std::string& out, wchar_t character)
+char32_t NextCharacter(std::wstring_view text, std::size_t& i)
+{
+    const auto first = static_cast<char32_t>(text[i++]);
+    if (kUtf16 && IsHighSurrogate(first) && i < text.size() && IsLowSurrogate(static_cast<char32_t>(text[i]))) {
+        const auto second = static_cast<char32_t>(text[i++]);
+        return kFirstBeyondUtf16Unit + ((first - kFirstHighSurrogate) << 10) + (second - kFirstLowSurrogate);
+    }
+    return first;
+}
+
+void AppendUtf8(std::string& out, char32_t character)
 {
     const auto c = static_cast<std::uint32_t>(character);
     if (c >= kEscapedByteBase + 0x80 && c <= kEscapedByteBase + 0xFF) {
@@ -73,8 +108,8 @@ std::string ToUtf8(std::wstring_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (wchar_t c : text)
-        AppendUtf8(out, c);
+    for (std::size_t i = 0; i < text.size();)
+        AppendUtf8(out, NextCharacter(text, i));
     return out;
 }
 
@@ -89,7 +124,7 @@ std::wstring FromUtf8(std::string_view text)
             out += static_cast<wchar_t>(kEscapedByteBase + static_cast<unsigned char>(text[i]));
             ++i;
         } else {
-            out += static_cast<wchar_t>(codePoint);
+            AppendWide(out, codePoint);
             i += length;
         }
     }

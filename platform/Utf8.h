@@ -1,6 +1,8 @@
 // UTF-8 for file names and console text. Bytes that are not valid UTF-8 are
 // carried as the lone code points U+DC80 to U+DCFF and turned back into the
-// same bytes, so every byte string survives a round trip.
+// same bytes, so every byte string survives a round trip. Where wchar_t is 16
+// bits wide (Windows), wide text is UTF-16: a character beyond U+FFFF is a
+// surrogate pair.
 #pragma once
 
 #include <string>
@@ -11,7 +13,11 @@ namespace Platform {
 std::string ToUtf8(std::wstring_view text);
 std::wstring FromUtf8(std::string_view text);
 
+// The character that starts at text[i], with i moved past it: a surrogate
+// pair of UTF-16 text counts as one character, a lone surrogate as itself.
+char32_t NextCharacter(std::wstring_view text, std::size_t& i);
+
 // Appends the UTF-8 form of one character to out.
-void AppendUtf8(std::string& out, wchar_t character);
+void AppendUtf8(std::string& out, char32_t character);
 
 } // namespace Platform

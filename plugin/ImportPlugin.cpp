@@ -15,10 +15,18 @@ BSTR CImportPluginImpl::GetName()
     return SysAllocString(kName);
 }
 
+#ifdef PLUGIN_GUID_BY_RESULT_POINTER
+GUID* CImportPluginImpl::GetGuid(GUID* result)
+{
+    *result = kPluginGuid;
+    return result;
+}
+#else
 GUID CImportPluginImpl::GetGuid()
 {
     return kPluginGuid;
 }
+#endif
 
 // The description is the name, through the virtual table, so that a class
 // that renames the plug-in changes both.

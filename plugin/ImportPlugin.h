@@ -16,7 +16,12 @@ public:
     static constexpr wchar_t kDeviceTypeKey[] = L"DeviceType";
 
     BSTR GetName() override;
+#ifdef PLUGIN_GUID_BY_RESULT_POINTER
+    GUID* GetGuid(GUID* result) override;
+    using Plugin::IPlugin::GetGuid;
+#else
     GUID GetGuid() override;
+#endif
     int GetType() override { return kType; }
     void LoadSettings(Plugin::ISettingsReader* reader) override;
     void SaveSettings(Plugin::ISettingsWriter* writer) override;

@@ -9,6 +9,12 @@
 #include "Settings.h"
 #include "Types.h"
 
+// Set where GCC builds for Windows: GetGuid takes its result pointer
+// explicitly (see IPlugin).
+#if defined(_WIN32) && defined(__GNUC__)
+#define PLUGIN_GUID_BY_RESULT_POINTER
+#endif
+
 namespace Plugin {
 
 class IPlugin : public IRefCounted {
@@ -19,7 +25,20 @@ public:
     virtual IRefCounted* GetInterface(int id) = 0;
     // A new BSTR; the receiver frees it.
     virtual BSTR GetName() = 0;
+#ifdef PLUGIN_GUID_BY_RESULT_POINTER
+    // Microsoft's compiler returns a structure from a member function through
+    // a result pointer passed after this; GCC would pass it before this. The
+    // slot is declared in the explicit form of the host's convention: it
+    // writes the GUID to *result and returns result.
+    virtual GUID* GetGuid(GUID* result) = 0;
+    GUID GetGuid()
+    {
+        GUID guid{};
+        return *GetGuid(&guid);
+    }
+#else
     virtual GUID GetGuid() = 0;
+#endif
     virtual int GetType() = 0;
     // The reader and writer are borrowed for the call.
     virtual void LoadSettings(ISettingsReader* reader) = 0;

@@ -1,6 +1,7 @@
 // The plug-in library loaded as a host loads it, importing real files.
 #include "host/FileList.h"
 #include "host/PluginLibrary.h"
+#include "host/TraceFormat.h"
 #include "support/Records.h"
 #include "support/TraceRecorder.h"
 
@@ -15,6 +16,14 @@ struct PluginRelease {
     void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
 };
 
+// A path in the trace: Windows' has backslashes, which JSON escapes.
+std::string JsonText(std::wstring_view text)
+{
+    std::string json;
+    AppendJsonString(json, text);
+    return json;
+}
+
 TEST(EndToEnd, ImportsA3TA5FileThroughCreatePlugin)
 {
     const CTempFile file(RecordBytes({L"0010", L"СТ1", L"K1", L"150313", L"B", L"1234530"}) + "\r\n"
@@ -27,7 +36,7 @@ TEST(EndToEnd, ImportsA3TA5FileThroughCreatePlugin)
     plugin->Import(&files, recorder.Target());
 
     EXPECT_THAT(recorder.TargetLines(),
-                ElementsAre(R"({"op":"SetCurrentFile","args":[")" + file.Path().string() + R"("]})",
+                ElementsAre(R"({"op":"SetCurrentFile","args":[)" + JsonText(file.WidePath()) + "]}",
                             R"({"op":"GetConverterProvider","args":[],"id":1})",
                             R"({"op":"SetCurrentRecord","args":[0]})",
                             R"({"op":"SetStationName","args":["СТ1"]})",

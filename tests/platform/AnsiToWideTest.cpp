@@ -71,6 +71,7 @@ TEST(AnsiToWide, MapsEveryByteByWindowsTable)
 TEST(AnsiToWide, AnswersTheNeededLengthAndRefusesATooSmallBuffer)
 {
     EXPECT_EQ(Platform::AnsiToWide("abc", -1, nullptr, 0), 4); // with the terminating zero
+    EXPECT_EQ(Platform::AnsiToWide("abc", -2, nullptr, 0), 4); // Windows reads any negative count as -1
     EXPECT_EQ(Platform::AnsiToWide("abc", 2, nullptr, 0), 2);
 
     wchar_t out[4] = {L'x', L'x', L'x', L'x'};
@@ -96,7 +97,6 @@ TEST(AnsiToWide, RefusesInvalidArguments)
     const Call calls[] = {
         {"no bytes", nullptr, -1, true, 4},
         {"zero byte count", "abc", 0, true, 4},
-        {"byte count below -1", "abc", -2, true, 4},
         {"negative buffer length", "abc", -1, true, -1},
         {"no buffer for a length", "abc", -1, false, 4},
     };

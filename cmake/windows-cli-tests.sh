@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Holds ta5-import.exe, run under Wine, to the native Linux ta5-import: run
+# from the same folder on the same files, given by the same relative paths,
+# both must write the same bytes to standard output and standard error and
+# end with the same exit status. On a console, the Windows program must show
+# the same text.
+#
+# Usage: windows-cli-tests.sh WINDOWS_BUILD_DIR
+# The native ta5-import is built in TA5_NATIVE_BUILD_DIR (default build/debug,
+# configured by the debug preset).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+
+windows_exe=$(realpath "$1")/bin/ta5-import.exe
+native_dir=${TA5_NATIVE_BUILD_DIR:-build/debug}
+cmake --preset debug -B "$native_dir" >/dev/null
+cmake --build "$native_dir" --target ta5-import
+native_exe=$(realpath "$native_dir")/bin/ta5-import
+wine_run=(bash "$source_dir/cmake/wine-run.sh")
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/ta5-import-compare.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# The files: the examples, and fixtures written here. 'Ω' has no byte in
+# code page 1251: the file is found only through a wide command line; '𝄞',
+# beyond U+FFFF, is two UTF-16 units on Windows and one character in the
+# output.
+mkdir examples fixtures native-config
+cp "$source_dir"/examples/*.txt "$source_dir"/examples/*.rsv examples/
+cp examples/site-3ta5.txt "fixtures/участок Ω𝄞.txt"
+printf 'neither a 3TA5 nor a 4TA5 file\r\n' >fixtures/unknown.txt
+: >fixtures/empty.txt
+# No saved setting of the machine's user reaches the native runs.
+export XDG_CONFIG_HOME=$work/native-config
+
+passed=0
+failed=0
+stdin_file=/dev/null
+
+# Runs one side's program with the arguments, keeping what it wrote in
+# SIDE.out and SIDE.err and its exit status in SIDE.status.
+run() {
+    local side=$1
+    shift
+    local status=0
+    if [ "$side" = native ]; then
+        "$native_exe" "$@" <"$stdin_file" >native.out 2>native.err || status=$?
+    else
+        "${wine_run[@]}" "$windows_exe" "$@" <"$stdin_file" >windows.out 2>windows.err || status=$?
+    fi
+    echo "$status" >"$side.status"
+}
+
+check() {
+    local name=$1 problem=$2
+    if [ -z "$problem" ]; then
+        passed=$((passed + 1))
+        return
+    fi
+    failed=$((failed + 1))
+    echo "FAILED $name: $problem" >&2
+}
+
+# The two sides' files of each kind named are the same bytes.
+differing() {
+    local kind problem=""
+    for kind in "$@"; do
+        if ! cmp -s "native.$kind" "windows.$kind"; then
+            problem+=" $kind differs;"
+            diff <(od -c "native.$kind") <(od -c "windows.$kind") | head -20 >&2 || true
+        fi
+    done
+    echo "$problem"
+}
+
+compare() {
+    local name=$1
+    shift
+    run native "$@"
+    run windows "$@"
+    check "$name" "$(differing status out err)"
+}
+
+compare_formats() {
+    local file device format
+    for file in examples/* "fixtures/участок Ω𝄞.txt"; do
+        for device in 3TA5 4TA5; do
+            for format in table csv json summary trace; do
+                compare "$file --device $device --format $format" --device "$device" --format "$format" "$file"
+            done
+        done
+    done
+}
+
+compare_fixtures() {
+    compare "several files: a name beyond code page 1251, a missing file, an unrecognised file, an empty file, a folder" \
+        --device 3TA5 --format trace "fixtures/участок Ω𝄞.txt" "fixtures/нет файла.txt" fixtures/unknown.txt \
+        fixtures/empty.txt fixtures
+    compare "--device 5 imports as the 4TA5" --device 5 --format trace examples/traverse-4ta5.rsv
+    compare "a missing file alone" --device 4TA5 "fixtures/нет файла.txt"
+    compare "unrecognised file alone" --device 4TA5 fixtures/unknown.txt
+    compare "usage error" --device 5TA4 examples/site-3ta5.txt
+    compare "no data file" --format csv
+    compare "help" --help
+}
+
+# The library's path differs between the platforms; the rest of --info not.
+compare_info() {
+    run native --info
+    run windows --info
+    local problem
+    problem=$(grep -q '^Library: .*\\3TA5_4TA5\.dll$' windows.out || echo "no Library line naming the DLL")
+    sed -i '/^Library:/d' native.out windows.out
+    check "--info" "$problem$(differing status out err)"
+}
+
+# A plug-in library that cannot be loaded is a usage error naming the path;
+# the reason is the system's.
+check_unloadable_plugin() {
+    run native --plugin fixtures/unknown.txt --info
+    run windows --plugin fixtures/unknown.txt --info
+    local problem
+    problem=$(grep -qF 'cannot load the plug-in library Z:\' windows.err && grep -qF '\fixtures\unknown.txt: ' windows.err ||
+        echo "the message does not name the library")
+    check "unloadable plug-in library" "$problem$(differing status out)"
+}
+
+# configure through standard input, replacing the settings file, and an
+# import with the saved setting.
+compare_configure() {
+    local side
+    printf '7\n4ta5\n' >answers
+    stdin_file=answers
+    for side in native windows; do
+        echo DeviceType=0 >settings.conf
+        run "$side" configure --settings settings.conf
+        mv settings.conf "$side.settings"
+    done
+    stdin_file=/dev/null
+    check "configure" "$(differing status out err settings)"
+    cp native.settings settings.conf
+    compare "import with the saved setting" --settings settings.conf --format summary examples/traverse-4ta5.rsv
+}
+
+# Without --settings, the settings file lies in %APPDATA%, here a folder with
+# a Cyrillic name. Wine sets APPDATA from its own registry, so it is set by
+# its command interpreter.
+check_appdata() {
+    local folder=$work/Профиль
+    mkdir -p "$folder"
+    local windows_folder windows_bin
+    windows_folder=$(windows_path "$folder")
+    windows_bin=$(windows_path "$(dirname "$windows_exe")")
+    printf '4TA5\n' | "${wine_run[@]}" cmd /c "set APPDATA=$windows_folder&& cd /d $windows_bin&& ta5-import.exe configure" \
+        >/dev/null 2>&1 || true
+    local saved
+    saved=$(cat "$folder/ta5-import/settings.conf" 2>/dev/null || echo "nothing")
+    check "configure saves in %APPDATA%" "$([ "$saved" = DeviceType=1 ] || echo "saved: $saved")"
+}
+
+windows_path() {
+    "${wine_run[@]}" winepath -w "$1" | tr -d '\r'
+}
+
+# On a console the Windows program writes wide text, which a terminal shows
+# as the native program's UTF-8: run it in a pseudo-terminal wide enough for
+# its lines, the console's cursor commands and carriage returns taken away.
+# (Wine's console shows no character beyond U+FFFF.)
+check_console() {
+    local arguments=(--device 4TA5 examples/traverse-4ta5.rsv "fixtures/нет Ω.txt")
+    local status=0
+    "$native_exe" "${arguments[@]}" >native.out 2>&1 || status=$?
+    echo "$status" >native.status
+    status=0
+    TERM=xterm script -qec "stty rows 100 cols 300; $(printf '%q ' "${wine_run[@]}" "$windows_exe" "${arguments[@]}")" \
+        /dev/null </dev/null | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g; s/\r//g' >windows.out || status=$?
+    echo "$status" >windows.status
+    check "console output" "$(differing status out)"
+}
+
+compare_formats
+compare_fixtures
+compare_info
+check_unloadable_plugin
+compare_configure
+check_appdata
+check_console
+
+echo "ta5-import.exe: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
