@@ -13,11 +13,30 @@ namespace {
 constexpr const char* kExportName = "CreatePlugin";
 
 #ifdef _WIN32
+// The system's description of the error, with its number. Some
+// descriptions stand "%1" for the module's name.
+std::string ErrorText(DWORD error, const std::filesystem::path& path)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::wstring description(text, length);
+    LocalFree(text);
+    description.erase(description.find_last_not_of(L" .\r\n") + 1);
+    const std::wstring name = path.filename().wstring();
+    for (std::size_t at = description.find(L"%1"); at != std::wstring::npos;
+         at = description.find(L"%1", at + name.size()))
+        description.replace(at, 2, name);
+    const std::string number = "error " + std::to_string(error);
+    return description.empty() ? number : Platform::ToUtf8(description) + " (" + number + ")";
+}
+
 void* Open(const std::filesystem::path& path, std::string& error)
 {
     HMODULE module = LoadLibraryW(path.c_str());
     if (!module)
-        error = "error " + std::to_string(GetLastError());
+        error = ErrorText(GetLastError(), path);
     return module;
 }
 

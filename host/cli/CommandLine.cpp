@@ -1,0 +1,172 @@
+#include "CommandLine.h"
+
+#include "Console.h"
+#include "ExitStatus.h"
+
+#include <CLI/CLI.hpp>
+#include <boost/algorithm/string/predicate.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: ta5-import [--device 3TA5|4TA5|N] [--format table|csv|json|summary|trace] FILE...\n"
+    "       ta5-import configure\n"
+    "       ta5-import --info\n"
+    "Run 'ta5-import --help' for more.\n";
+
+constexpr const char* kFooter =
+    "Formats: table (the default: per file, aligned columns, angles in degrees, minutes and seconds, "
+    "lengths in metres), csv and json (one row per station, orientation and point, decimal degrees and "
+    "metres), summary (per file: records, stations, orientations, points and error), trace (every call "
+    "the plug-in makes on the host, one JSON object a line).\n"
+    "Exit status: 0 every file was imported, 1 a file reported an error, 2 a usage error or a plug-in "
+    "library or settings file that cannot be used.";
+
+constexpr std::pair<const char*, OutputFormat> kFormatNames[] = {
+    {"table", OutputFormat::Table},     {"csv", OutputFormat::Csv},     {"json", OutputFormat::Json},
+    {"summary", OutputFormat::Summary}, {"trace", OutputFormat::Trace},
+};
+
+constexpr const char* kConfigureFooter =
+    "The choice is read from standard input; --settings FILE and --plugin PATH may stand before or after "
+    "configure.\nExit status: 0 the choice was saved, 1 the input ended before a choice was made, 2 a usage "
+    "error or a plug-in library or settings file that cannot be used.";
+
+struct Options {
+    CLI::Option* device;
+    CLI::Option* format;
+    CLI::Option* files;
+    CLI::Option* info;
+    CLI::App* configure;
+};
+
+// Replaces an option's text by the number CLI11 stores for it, or refuses the
+// text, saying what was expected.
+template <class Read>
+CLI::Validator ToNumber(Read read, std::string expected)
+{
+    return CLI::Validator(
+        [read, expected](std::string& text) {
+            const auto value = read(text);
+            if (!value)
+                return "expected " + expected + ", not '" + text + "'";
+            text = std::to_string(static_cast<int>(*value));
+            return std::string();
+        },
+        "");
+}
+
+Options DefineOptions(CLI::App& app, CommandLine& line, int& device)
+{
+    Options options{};
+    options.device = app.add_option("--device", device, "the instrument: 3TA5, 4TA5 or a device type number "
+                                                        "(default: the saved setting)")
+                         ->type_name("3TA5|4TA5|N")
+                         ->transform(ToNumber(ReadDeviceType, "3TA5, 4TA5 or an integer"));
+    options.format = app.add_option("--format", line.format, "what to show: table (the default), csv, json, "
+                                                             "summary or trace")
+                         ->type_name("FORMAT")
+                         ->transform(ToNumber(ReadOutputFormat, "table, csv, json, summary or trace"));
+    app.add_option("--plugin", line.plugin, "the plug-in library (default: the one beside ta5-import)")
+        ->type_name("PATH");
+    app.add_option("--settings", line.settings, "the settings file (default: in the configuration folder)")
+        ->type_name("FILE");
+    options.info =
+        app.add_flag("--info")->description("print the plug-in's name, description, GUID, type and file filter");
+    options.files = app.add_option("FILE", line.files, "data files to import, in this order")->type_name("");
+    options.configure = app.add_subcommand("configure", "choose the instrument on the plug-in's settings page "
+                                                        "and save it");
+    options.configure->footer(kConfigureFooter);
+    return options;
+}
+
+// The combinations that CLI11 cannot rule out by itself.
+std::string FindConflict(const Options& options)
+{
+    const bool configure = options.configure->parsed();
+    const bool info = options.info->count() > 0;
+    if (configure && info)
+        return "configure and --info cannot be combined";
+    if (configure || info) {
+        const std::string command = configure ? "configure" : "--info";
+        if (options.files->count() > 0)
+            return command + " takes no data files";
+        if (options.device->count() > 0 || options.format->count() > 0)
+            return command + " takes no --device or --format";
+        return {};
+    }
+    if (options.files->count() == 0)
+        return "no data file given";
+    return {};
+}
+
+int UsageError(std::string_view message)
+{
+    Console::ReportProblem(message);
+    Console::WriteError(kUsage);
+    return kExitUsageError;
+}
+
+int ShowHelp(CLI::App& app, const CLI::ParseError& request)
+{
+    std::ostringstream out;
+    std::ostringstream ignored;
+    const int status = app.exit(request, out, ignored);
+    Console::WriteOut(out.str());
+    Console::FlushOut();
+    return status;
+}
+
+} // namespace
+
+std::optional<int> ReadDeviceType(std::string_view text)
+{
+    if (boost::algorithm::iequals(text, "3TA5"))
+        return 0;
+    if (boost::algorithm::iequals(text, "4TA5"))
+        return 1;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<OutputFormat> ReadOutputFormat(std::string_view text)
+{
+    for (const auto& [name, format] : kFormatNames)
+        if (boost::algorithm::iequals(text, name))
+            return format;
+    return std::nullopt;
+}
+
+std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> arguments)
+{
+    CLI::App app("Imports 3TA5 and 4TA5 data files with the 3TA5_4TA5 plug-in and shows what it reports.",
+                 "ta5-import");
+    app.fallthrough();
+    app.footer(kFooter);
+    CommandLine line;
+    int device = 0;
+    const Options options = DefineOptions(app, line, device);
+    std::reverse(arguments.begin(), arguments.end());
+    try {
+        app.parse(arguments);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+            return ShowHelp(app, error);
+        return UsageError(error.what());
+    }
+    if (const std::string conflict = FindConflict(options); !conflict.empty())
+        return UsageError(conflict);
+    if (options.device->count() > 0)
+        line.device = device;
+    line.command = options.configure->parsed() ? Command::Configure
+                   : options.info->count() > 0 ? Command::Info
+                                               : Command::Import;
+    return line;
+}

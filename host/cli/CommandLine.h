@@ -1,0 +1,37 @@
+// What the user asked for on the command line.
+#pragma once
+
+#include "OutputFormat.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+enum class Command { Import, Configure, Info };
+
+struct CommandLine {
+    Command command = Command::Import;
+    // The device type the plug-in reads as its setting; none: the saved one.
+    std::optional<int> device;
+    OutputFormat format = OutputFormat::Table;
+    // Empty: the plug-in library beside the executable.
+    std::string plugin;
+    // Empty: the settings file in the user's configuration folder.
+    std::string settings;
+    // The data files in command-line order, as given.
+    std::vector<std::string> files;
+};
+
+// Reads the arguments (the program name left out). Returns the exit status
+// instead when the run ends here: after printing the help, or after a usage
+// message for a usage error.
+std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> arguments);
+
+// "3TA5" is device type 0, "4TA5" 1 (in any case); any integer is taken as
+// it is, since the plug-in imports every type but 0 as the 4TA5.
+std::optional<int> ReadDeviceType(std::string_view text);
+
+// A format by its name, in any case.
+std::optional<OutputFormat> ReadOutputFormat(std::string_view text);

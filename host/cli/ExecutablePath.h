@@ -1,0 +1,8 @@
+// Where the running program lies.
+#pragma once
+
+#include <filesystem>
+
+// The folder of the running executable; empty when the platform cannot
+// tell.
+std::filesystem::path ExecutableFolder();

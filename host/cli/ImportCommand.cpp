@@ -1,0 +1,96 @@
+#include "ImportCommand.h"
+
+#include "Arguments.h"
+#include "Console.h"
+#include "ExitStatus.h"
+#include "ImportMonitor.h"
+#include "LoadedPlugin.h"
+#include "OutputBuffer.h"
+#include "ProgressBar.h"
+#include "SettingsFile.h"
+
+#include "../FileList.h"
+#include "../HostObjects.h"
+#include "../HostTarget.h"
+
+namespace {
+
+// The setting the plug-in loads: --device, else the saved one, else none
+// (the plug-in's own default).
+CSettingsStore ImportSettings(const CommandLine& commandLine)
+{
+    if (commandLine.device) {
+        CSettingsStore settings;
+        settings.Set(L"DeviceType", *commandLine.device);
+        return settings;
+    }
+    if (const auto path = SettingsFilePath(commandLine))
+        return LoadSettingsFile(*path);
+    return {};
+}
+
+std::vector<std::wstring> WidePaths(const std::vector<std::string>& files)
+{
+    std::vector<std::wstring> paths;
+    paths.reserve(files.size());
+    for (const std::string& file : files)
+        paths.push_back(WidePath(file));
+    return paths;
+}
+
+// A plug-in failure ends the import; what it reported so far is still shown.
+bool ImportAll(CLoadedPlugin& plugin, const CommandLine& commandLine, Plugin::IImportTarget& target,
+               CProgressBar& progress)
+{
+    CFileList files(WidePaths(commandLine.files));
+    try {
+        plugin->Import(&files, &target);
+        return true;
+    } catch (const std::exception& error) {
+        progress.Clear();
+        Console::ReportProblem(std::string("the plug-in failed: ") + error.what());
+    } catch (...) {
+        progress.Clear();
+        Console::ReportProblem("the plug-in failed with an unknown exception");
+    }
+    return false;
+}
+
+// Every host object the plug-in acquired must have been released once.
+bool ReferencesBalanced(const CHostObjects& objects)
+{
+    if (objects.LiveObjects() != 0)
+        Console::ReportProblem("the plug-in did not release " + std::to_string(objects.LiveObjects())
+                               + " host objects");
+    if (objects.ExcessReleases() != 0)
+        Console::ReportProblem("the plug-in released host objects " + std::to_string(objects.ExcessReleases())
+                               + " times too often");
+    return objects.LiveObjects() == 0 && objects.ExcessReleases() == 0;
+}
+
+} // namespace
+
+int RunImport(const CommandLine& commandLine)
+{
+    CSettingsStore settings = ImportSettings(commandLine);
+    CLoadedPlugin plugin(PluginLibraryPath(commandLine));
+    plugin->LoadSettings(&settings);
+
+    COutputBuffer out;
+    const auto format = MakeOutputFormat(commandLine.format, out);
+    CProgressBar progress(WantsProgressBar(commandLine.files), commandLine.files.size());
+    CImportMonitor monitor(*format, out, progress);
+    CHostObjects objects(monitor);
+    CHostTarget target(monitor, objects);
+    const bool completed = ImportAll(plugin, commandLine, target, progress);
+    format->Finish();
+    progress.Clear();
+    out.Flush();
+
+    const bool balanced = ReferencesBalanced(objects);
+    if (!Console::OutputIntact()) {
+        Console::ReportProblem("the output could not be written in full");
+        return kExitFileProblem;
+    }
+    return completed && balanced && !monitor.AnyFileFailed() ? kExitSuccess : kExitFileProblem;
+}

@@ -1,0 +1,20 @@
+#include "LoadedPlugin.h"
+
+#include "Arguments.h"
+#include "ExecutablePath.h"
+
+CLoadedPlugin::CLoadedPlugin(const std::filesystem::path& library)
+    : m_library(library), m_plugin(m_library.CreatePlugin())
+{
+    if (!m_plugin)
+        throw CPluginLoadError("the plug-in library " + DisplayPath(library) + " created no plug-in object");
+}
+
+std::filesystem::path PluginLibraryPath(const CommandLine& commandLine)
+{
+    // Made absolute, since a bare file name would send the loader searching
+    // the system's library folders instead of the current one.
+    if (!commandLine.plugin.empty())
+        return std::filesystem::absolute(NativePath(commandLine.plugin));
+    return ExecutableFolder() / TA5_PLUGIN_FILE_NAME;
+}

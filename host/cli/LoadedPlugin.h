@@ -1,0 +1,30 @@
+// The plug-in library loaded and its plug-in object created, for the length
+// of one command. The object is released before the library is unloaded.
+#pragma once
+
+#include "CommandLine.h"
+
+#include "../PluginLibrary.h"
+
+#include <filesystem>
+#include <memory>
+
+class CLoadedPlugin {
+public:
+    // Raises CPluginLoadError naming the path when the library cannot be
+    // loaded, lacks CreatePlugin or creates no plug-in object.
+    explicit CLoadedPlugin(const std::filesystem::path& library);
+
+    Plugin::IGroundBasedMIP* operator->() const { return m_plugin.get(); }
+
+private:
+    struct Release {
+        void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
+    };
+
+    CPluginLibrary m_library;
+    std::unique_ptr<Plugin::IGroundBasedMIP, Release> m_plugin;
+};
+
+// --plugin, or the library beside the executable.
+std::filesystem::path PluginLibraryPath(const CommandLine& commandLine);

@@ -1,0 +1,44 @@
+#include "Program.h"
+
+#include "CommandLine.h"
+#include "ConfigureCommand.h"
+#include "Console.h"
+#include "ExitStatus.h"
+#include "ImportCommand.h"
+#include "InfoCommand.h"
+#include "SettingsFile.h"
+
+#include "../PluginLibrary.h"
+
+namespace {
+
+int RunCommand(const CommandLine& commandLine)
+{
+    switch (commandLine.command) {
+    case Command::Configure: return RunConfigure(commandLine);
+    case Command::Info: return RunInfo(commandLine);
+    case Command::Import: break;
+    }
+    return RunImport(commandLine);
+}
+
+} // namespace
+
+int RunProgram(std::vector<std::string> arguments)
+{
+    const auto parsed = ReadCommandLine(std::move(arguments));
+    if (const int* exitStatus = std::get_if<int>(&parsed))
+        return *exitStatus;
+    try {
+        return RunCommand(std::get<CommandLine>(parsed));
+    } catch (const CPluginLoadError& error) {
+        Console::ReportProblem(error.what());
+        return kExitUsageError;
+    } catch (const CSettingsFileError& error) {
+        Console::ReportProblem(error.what());
+        return kExitUsageError;
+    } catch (const std::exception& error) {
+        Console::ReportProblem(error.what());
+        return kExitFileProblem;
+    }
+}

@@ -1,0 +1,37 @@
+// Text cells in rows and columns, printed with every column as wide as its
+// widest cell. The cells of all rows are kept in one block of text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class Align : std::uint8_t { Left, Right };
+
+struct GridColumn {
+    std::size_t index;
+    Align align;
+};
+
+class CTextGrid {
+public:
+    explicit CTextGrid(std::size_t columnCount) : m_widths(columnCount, 0) {}
+
+    // Adds a UTF-8 cell to the last row, or begins a new row when the last
+    // is full.
+    void Add(std::string_view cell);
+    bool Empty() const { return m_ends.empty(); }
+    void Clear();
+
+    // Appends every row as a line of the given columns, in that order, two
+    // spaces apart, without blanks at the end of a line.
+    void AppendLines(std::string& out, const std::vector<GridColumn>& columns) const;
+
+private:
+    std::string_view Cell(std::size_t row, std::size_t column) const;
+
+    std::string m_text;
+    std::vector<std::uint32_t> m_ends;  // where each cell's text ends
+    std::vector<std::size_t> m_widths; // in characters
+};

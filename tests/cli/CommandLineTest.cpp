@@ -1,0 +1,140 @@
+// How ta5-import answers its command line: exit statuses, messages on
+// standard error, the device type, the plug-in library and --info.
+#include "Ta5Import.h"
+
+#include "support/Records.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+// A library that loads but has no CreatePlugin: the C++ runtime the test
+// program itself uses.
+std::string LibraryWithoutCreatePlugin()
+{
+    Dl_info info{};
+    dladdr(reinterpret_cast<void*>(&std::terminate), &info);
+    return info.dli_fname;
+}
+
+struct ExitCase {
+    const char* name;
+    std::vector<std::string> arguments; // "GOOD", "BAD", "DIR", "MISSING", "NOLIB" stand for paths
+    int status;
+    const char* errorText; // expected on standard error
+};
+
+class ExitStatusTest : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitStatusTest, TellsWhatHappened)
+{
+    const CTempFile good(RecordBytes({L"0010", L"A"}) + "\r\n");
+    const CTempFile bad("neither a 3TA5 nor a 4TA5 file\r\n");
+    const CTempFile settings("DeviceType 1\n", "settings.conf");
+    const CTa5Import program;
+    const std::map<std::string, std::string> paths = {
+        {"GOOD", good.Path().string()},
+        {"BAD", bad.Path().string()},
+        {"DIR", good.Path().parent_path().string()},
+        {"MISSING", (good.Path().parent_path() / "missing.txt").string()},
+        {"NOLIB", LibraryWithoutCreatePlugin()},
+        {"MALFORMED", settings.Path().string()},
+    };
+    std::vector<std::string> arguments;
+    for (const std::string& argument : GetParam().arguments)
+        arguments.push_back(paths.count(argument) ? paths.at(argument) : argument);
+
+    const RunResult result = program.Run(arguments);
+
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_THAT(result.err, HasSubstr(GetParam().errorText));
+}
+
+const ExitCase kExitCases[] = {
+    {"Imported", {"GOOD"}, 0, ""},
+    {"MissingFile", {"MISSING", "GOOD"}, 1, "missing.txt: Ошибка при открытии файла\n"},
+    {"Directory", {"GOOD", "DIR"}, 1, ": Ошибка при открытии файла\n"},
+    {"UnrecognisedFile", {"BAD"}, 1, ": Неизвестный формат файла\n"},
+    {"NoFile", {}, 2, "no data file given\nUsage: ta5-import"},
+    {"UnknownOption", {"--colour", "GOOD"}, 2, "--colour"},
+    {"UnknownDevice", {"--device", "5TA4", "GOOD"}, 2, "expected 3TA5, 4TA5 or an integer, not '5TA4'"},
+    {"UnknownFormat", {"--format", "xml", "GOOD"}, 2, "not 'xml'"},
+    {"InfoWithFiles", {"--info", "GOOD"}, 2, "--info takes no data files"},
+    {"ConfigureWithFiles", {"configure", "GOOD"}, 2, "Usage:"},
+    {"PluginNotALibrary", {"--plugin", "BAD", "GOOD"}, 2, "cannot load the plug-in library "},
+    {"PluginWithoutCreatePlugin", {"--plugin", "NOLIB", "GOOD"}, 2, "has no CreatePlugin export"},
+    {"MalformedSettings", {"--settings", "MALFORMED", "GOOD"}, 2, "line 1, is not a setting"},
+    {"Help", {"--help"}, 0, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ExitStatusTest, testing::ValuesIn(kExitCases),
+                         [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+
+// The messages name the path exactly as given.
+TEST(CommandLine, PluginErrorsNameTheLibrary)
+{
+    const CTempFile notALibrary("text\n", "plugin.so");
+    const CTa5Import program;
+
+    const RunResult loaded = program.Run({"--plugin", notALibrary.Path().string(), "--info"});
+    const RunResult found = program.Run({"--plugin", LibraryWithoutCreatePlugin(), "--info"});
+
+    EXPECT_THAT(loaded.err, HasSubstr(notALibrary.Path().string()));
+    EXPECT_THAT(found.err, HasSubstr(LibraryWithoutCreatePlugin()));
+    EXPECT_EQ(loaded.out + found.out, "");
+}
+
+// A single 108-character line is one 4TA5 record but two 3TA5 records (84
+// characters and the 24 left over): every device type but 0 imports as the
+// 4TA5.
+TEST(CommandLine, DeviceChoosesTheRecordLength)
+{
+    const CTempFile line(RecordBytes({L"1000", L"ST", L"", L"1", L"2", L"3", L"", L"", L""}) + "\r\n");
+    const CTa5Import program;
+    const std::string path = line.Path().string();
+    const std::pair<const char*, const char*> cases[] = {
+        {"3TA5", "records 2"}, {"3ta5", "records 2"}, {"0", "records 2"},  {"4TA5", "records 1"},
+        {"1", "records 1"},    {"5", "records 1"},    {"-1", "records 1"},
+    };
+    for (const auto& [device, records] : cases) {
+        SCOPED_TRACE(device);
+        const RunResult result = program.Run({"--device", device, "--format", "summary", path});
+        EXPECT_THAT(result.out, HasSubstr(records));
+    }
+}
+
+TEST(CommandLine, InfoPrintsThePluginsIdentity)
+{
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--info"});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.out, HasSubstr("Name:        3TA5, 4TA5\n"
+                                      "Description: 3TA5, 4TA5\n"
+                                      "GUID:        {6C51669F-D6A5-4385-8CEA-9BF91BD0E8AC}\n"
+                                      "Type:        2\n"
+                                      "File filter: *.txt;*.rsv\n"
+                                      "Library:     "));
+}
+
+// The progress line is for a terminal only: with standard error redirected,
+// a large import writes nothing there. The bulk of the file is one line of
+// zero bytes, which the plug-in reads quickly and cuts away.
+TEST(CommandLine, NoProgressLineWithoutATerminal)
+{
+    const CTempFile large(RecordBytes({L"0010", L"A"}) + "\r\n" + std::string(40u << 20, '\0'));
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "summary", large.Path().string()});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The row formats and the summary, read back as their readers read them: CSV
+// by an RFC 4180 reader, JSON by a JSON parser, the table as text.
+#include "CsvReader.h"
+#include "Ta5Import.h"
+
+#include "support/Records.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+// A job record whose station name needs quoting in CSV and escaping in JSON,
+// with a back-sight and its angle but no height, and one polar observation.
+// At the end the back-sight, which no observation named, becomes a point.
+class FormatsTest : public testing::Test {
+protected:
+    FormatsTest()
+        : m_file(RecordBytes({L"0010", L"A,\"1\"", L"K1", L"150313", L"B", L"1234530"}) + "\r\n"
+                 + RecordBytes({L"2010", L"P1", L"", L"12345", L"0451530", L"-0012010", L"1600"}) + "\r\n")
+    {
+    }
+
+    RunResult Run(const std::string& format) const
+    {
+        return m_program.Run({"--device", "3TA5", "--format", format, Path()});
+    }
+
+    std::string Path() const { return m_file.Path().string(); }
+
+    // The rows the file yields, in decimal degrees and metres.
+    json ExpectedRows() const
+    {
+        const double backsightAngle = 123 + 45 / 60.0 + 30 / 3600.0;
+        json station = Row(0, "station", "A,\"1\"");
+        station["code"] = "K1";
+        station["date"] = "20130315";
+        json orientation = Row(0, "orientation", "B");
+        orientation["horizontal_angle"] = backsightAngle;
+        json point = Row(1, "point", "P1");
+        point["distance"] = 12.345;
+        point["horizontal_angle"] = 45 + 15 / 60.0 + 30 / 3600.0;
+        point["angle_mode"] = true;
+        point["vertical_angle"] = -(1 + 20 / 60.0 + 10 / 3600.0);
+        point["height"] = 1.6;
+        json backsight = Row(1, "point", "B");
+        backsight["horizontal_angle"] = backsightAngle;
+        return json::array({station, orientation, point, backsight});
+    }
+
+    static std::vector<std::string> ColumnNames()
+    {
+        return {"file", "record", "kind", "name", "code", "date", "x", "y", "z", "horizontal_angle",
+                "vertical_angle", "angle_mode", "distance", "distance_a", "distance_b", "height", "station_height"};
+    }
+
+private:
+    json Row(int record, const char* kind, const char* name) const
+    {
+        json row;
+        for (const std::string& column : ColumnNames())
+            row[column] = nullptr;
+        row["file"] = Path();
+        row["record"] = record;
+        row["kind"] = kind;
+        row["name"] = name;
+        return row;
+    }
+
+    CTempFile m_file;
+    CTa5Import m_program;
+};
+
+// A CSV field against the expected JSON value: numbers compared as numbers,
+// an empty field for null.
+void ExpectField(const std::string& field, const json& expected, const std::string& column)
+{
+    SCOPED_TRACE(column);
+    if (expected.is_number())
+        EXPECT_EQ(std::stod(field), expected.get<double>());
+    else if (expected.is_null())
+        EXPECT_EQ(field, "");
+    else if (expected.is_boolean())
+        EXPECT_EQ(field, expected.get<bool>() ? "true" : "false");
+    else
+        EXPECT_EQ(field, expected.get<std::string>());
+}
+
+TEST_F(FormatsTest, CsvHasAHeaderAndOneRecordPerRow)
+{
+    const RunResult result = Run("csv");
+    ASSERT_EQ(result.status, 0);
+
+    const std::vector<CsvRecord> records = ReadCsv(result.out);
+    const json expected = ExpectedRows();
+    ASSERT_EQ(records.size(), expected.size() + 1);
+    EXPECT_EQ(records[0], ColumnNames());
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        ASSERT_EQ(records[row + 1].size(), ColumnNames().size());
+        for (std::size_t k = 0; k < ColumnNames().size(); ++k)
+            ExpectField(records[row + 1][k], expected[row][ColumnNames()[k]], ColumnNames()[k]);
+    }
+}
+
+TEST_F(FormatsTest, JsonIsOneDocumentOfRows)
+{
+    const RunResult result = Run("json");
+    ASSERT_EQ(result.status, 0);
+
+    EXPECT_EQ(json::parse(result.out), ExpectedRows());
+}
+
+TEST_F(FormatsTest, TableAlignsTheColumnsInWhichSomethingWasSent)
+{
+    const RunResult result = Run("table");
+    ASSERT_EQ(result.status, 0);
+
+    const std::string gap(24, ' ');
+    EXPECT_EQ(result.out, "File: " + Path() + "\n"
+                              "Record  Kind         Name   Code  Date            Hz angle      V angle  Mode  "
+                              "Distance  Height\n"
+                              "     0  station      A,\"1\"  K1    2013-03-15\n"
+                              "     0  orientation  B" + gap + "123°45'30.0\"\n"
+                              "     1  point        P1" + gap + "45°15'30.0\"  -1°20'10.0\"  yes     12.345   1.600\n"
+                              "     1  point        B" + gap + "123°45'30.0\"\n"
+                              "\n");
+}
+
+TEST_F(FormatsTest, SummaryCountsPerFile)
+{
+    const RunResult result = Run("summary");
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, Path() + ": records 2, stations 1, orientations 1, points 2\n");
+}
+
+// Seconds are rounded to a tenth once, carrying into the minutes and the
+// degrees: 0°59'59.96" shows as 1°00'00.0", never as 0°59'60.0".
+TEST(Formats, TableRoundsSecondsIntoTheNextMinute)
+{
+    const CTempFile file(RecordBytes({L"2011", L"P", L"", L"1000", L"000595996", L"-000595996"}) + "\r\n");
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--device", "3TA5", file.Path().string()});
+
+    EXPECT_THAT(result.out, testing::HasSubstr("  1°00'00.0\"  -1°00'00.0\""));
+}
+
+// Values that arrive before anything in a file was named still get a row;
+// a file that yields nothing still gets its place in the table.
+TEST(Formats, KeepValuesWithoutANameAndFilesWithoutRows)
+{
+    const CTempFile unnamed(RecordBytes({L"1010", L"", L"", L"", L"", L"", L"1500"}) + "\r\n");
+    const CTempFile empty("");
+    const CTa5Import program;
+
+    const RunResult csv = program.Run({"--device", "3TA5", "--format", "csv", unnamed.Path().string()});
+    const RunResult table = program.Run({"--device", "3TA5", empty.Path().string()});
+
+    const std::vector<CsvRecord> records = ReadCsv(csv.out);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1], (CsvRecord{unnamed.Path().string(), "0", "", "", "", "", "", "", "", "", "", "", "", "",
+                                     "", "1.5", ""}));
+    EXPECT_EQ(table.out, "File: " + empty.Path().string() + "\n(no rows)\n\n");
+}
+
+} // namespace

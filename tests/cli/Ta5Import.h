@@ -1,0 +1,85 @@
+// Runs the built ta5-import as a user would: arguments, standard input, and
+// what comes out on standard output, standard error and as exit status.
+// Every run gets a configuration folder of its own, so that no saved setting
+// of the machine's user reaches the tests.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CTa5Import {
+public:
+    CTa5Import()
+    {
+        std::random_device random;
+        m_folder = std::filesystem::temp_directory_path() / ("ta5-import-test-" + std::to_string(random()));
+        std::filesystem::create_directories(m_folder / "config");
+    }
+    CTa5Import(const CTa5Import&) = delete;
+    CTa5Import& operator=(const CTa5Import&) = delete;
+    ~CTa5Import()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // The user's configuration folder for the runs of this object.
+    std::filesystem::path ConfigFolder() const { return m_folder / "config"; }
+    // A folder for the test's own files, removed with this object.
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+    RunResult Run(const std::vector<std::string>& arguments, const std::string& input = "") const
+    {
+        WriteFile(m_folder / "in", input);
+        SetConfigurationFolder();
+        std::string command = Quote(TA5_IMPORT_PATH);
+        for (const std::string& argument : arguments)
+            command += " " + Quote(argument);
+        command += " <" + Quote((m_folder / "in").string()) + " >" + Quote((m_folder / "out").string()) + " 2>"
+                   + Quote((m_folder / "err").string());
+        RunResult result;
+        result.status = ExitStatus(std::system(command.c_str()));
+        result.out = ReadFile(m_folder / "out");
+        result.err = ReadFile(m_folder / "err");
+        return result;
+    }
+
+    static std::string ReadFile(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+private:
+    static std::string Quote(const std::string& text)
+    {
+        std::string quoted = "'";
+        for (char c : text)
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
+    }
+    static int ExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+    void SetConfigurationFolder() const { setenv("XDG_CONFIG_HOME", ConfigFolder().c_str(), 1); }
+
+    std::filesystem::path m_folder;
+};
