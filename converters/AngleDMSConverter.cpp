@@ -2,9 +2,6 @@
 
 #include "TextRewriting.h"
 
-#include <boost/algorithm/string/classification.hpp>
-#include <boost/algorithm/string/trim.hpp>
-
 CAngleDMSConverter::CAngleDMSConverter(Plugin::IConverterProvider* provider)
     : CWrappingConverter(provider ? provider->GetAngleConverter(kFormatCode) : nullptr)
 {
@@ -13,7 +10,7 @@ CAngleDMSConverter::CAngleDMSConverter(Plugin::IConverterProvider* provider)
 void CAngleDMSConverter::RewriteText(std::wstring& text)
 {
     const bool negative = !text.empty() && text.front() == L'-';
-    boost::algorithm::trim_left_if(text, boost::algorithm::is_any_of(L"+-"));
+    text.erase(0, text.find_first_not_of(L"+-"));
     PadWithZeros(text, 7);
     text.insert(3, 1, L'.');
     text.insert(6, 1, L'.');

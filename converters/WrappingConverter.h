@@ -18,6 +18,9 @@ public:
     {
         if (!text || *text == L'\0' || !m_hostConverter)
             return false;
+        // Room for a word and the characters the rules add, taken once: a
+        // converter often lives for one record only.
+        m_text.reserve(kTypicalLength);
         m_text.assign(text);
         Rewrite(m_text);
         return m_hostConverter->Convert(m_text.c_str(), value);
@@ -31,6 +34,8 @@ protected:
     }
 
 private:
+    static constexpr std::size_t kTypicalLength = 16;
+
     virtual void Rewrite(std::wstring& text) const = 0;
 
     Plugin::CRefPtr<I> m_hostConverter;

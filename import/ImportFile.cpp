@@ -27,7 +27,7 @@ void ParseRecords(const CRecordList& records, IParser& parser, Plugin::IImportTa
     std::wstring record;
     for (std::size_t i = 0; i < count; ++i) {
         target.SetCurrentRecord(static_cast<int>(i));
-        record.assign(records[i]);
+        records.CopyRecord(i, record);
         parser.ParseRecord(record);
         target.SetProgress(ProgressPercent(i + 1, count));
     }

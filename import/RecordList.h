@@ -1,5 +1,11 @@
 // The records of one file, in file order, held in one block of text: every
 // record costs its characters and one offset, not a string of its own.
+//
+// The characters are held as UTF-16 code units, two bytes each. Every
+// character the line conversion yields is one such unit (the code page's
+// characters all lie in the Basic Multilingual Plane, and wchar_t on Windows
+// is UTF-16 anyway), so nothing is lost, while on Linux, where wchar_t takes
+// four bytes, a file is held in half the memory.
 #pragma once
 
 #include <cstddef>
@@ -18,13 +24,10 @@ public:
 
     std::size_t Count() const { return m_ends.size(); }
 
-    std::wstring_view operator[](std::size_t i) const
-    {
-        const std::size_t begin = i == 0 ? 0 : m_ends[i - 1];
-        return std::wstring_view(m_text).substr(begin, m_ends[i] - begin);
-    }
+    // Puts record i into record as wide text, reusing record's capacity.
+    void CopyRecord(std::size_t i, std::wstring& record) const;
 
 private:
-    std::wstring m_text;
+    std::u16string m_text;
     std::vector<std::size_t> m_ends;
 };

@@ -4,8 +4,6 @@
 #include "../converters/AngleGonDXXConverter.h"
 #include "../converters/DistanceConverter.h"
 
-#include <boost/algorithm/string/trim.hpp>
-
 namespace {
 
 constexpr std::size_t kWordLength = 12;
@@ -15,8 +13,7 @@ constexpr std::size_t kShortestTypeWord = 4;
 
 CParserBase::CParserBase(Plugin::IImportTarget* target)
     : m_target(target),
-      m_provider(Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(target->GetConverterProvider())),
-      m_classification(&std::use_facet<std::ctype<wchar_t>>(m_locale))
+      m_provider(Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(target->GetConverterProvider()))
 {
     UseDmsAngles();
     m_distanceConverter = Plugin::CRefPtr<Plugin::IDistanceConverter>(new CDistanceConverter(m_provider.Get()));
@@ -62,13 +59,8 @@ void CParserBase::SplitIntoWords(const std::wstring& record)
 {
     const std::size_t count = record.size() / kWordLength;
     m_words.resize(count);
-    const auto* classification = m_classification;
-    const auto isSpace = [classification](wchar_t c) { return classification->is(std::ctype_base::space, c); };
-    for (std::size_t i = 0; i < count; ++i) {
-        std::wstring& word = m_words[i];
-        word.assign(record, i * kWordLength, kWordLength);
-        boost::algorithm::trim_if(word, isSpace);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        m_words[i].assign(m_whiteSpace.Trim(std::wstring_view(record).substr(i * kWordLength, kWordLength)));
 }
 
 void CParserBase::Finish()

@@ -8,8 +8,8 @@
 #include "../sdk/ImportTarget.h"
 #include "../sdk/RefPtr.h"
 #include "Parser.h"
+#include "WhiteSpace.h"
 
-#include <locale>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,9 +84,6 @@ private:
     std::wstring m_backsightName;
     std::optional<double> m_backsightAngle;
     bool m_backsightPending = false;
-
-    // White space as the global locale's wide classification counts it; the
-    // locale is kept so that its facet outlives the parser's use of it.
-    std::locale m_locale;
-    const std::ctype<wchar_t>* m_classification;
+    // White space as the global locale counted it when the parser was made.
+    CWhiteSpace m_whiteSpace;
 };

@@ -30,10 +30,16 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-wchar_t Widen(unsigned char byte)
+// Every byte's character, so that a line converts by one look-up a byte.
+constexpr std::array<wchar_t, 256> MakeTable()
 {
-    return byte < 0x80 ? static_cast<wchar_t>(byte) : static_cast<wchar_t>(kUpperHalf[byte - 0x80]);
+    std::array<wchar_t, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = byte < 0x80 ? static_cast<wchar_t>(byte) : static_cast<wchar_t>(kUpperHalf[byte - 0x80]);
+    return table;
 }
+
+constexpr std::array<wchar_t, 256> kTable = MakeTable();
 
 int Fail(std::uint32_t error)
 {
@@ -45,9 +51,9 @@ int Fail(std::uint32_t error)
 
 int AnsiToWide(const char* bytes, int byteCount, wchar_t* out, int outCount)
 {
-    if (!bytes || byteCount == 0 || byteCount < -1 || outCount < 0 || (outCount > 0 && !out))
+    if (!bytes || byteCount == 0 || outCount < 0 || (outCount > 0 && !out))
         return Fail(ErrorInvalidParameter);
-    std::size_t count = byteCount == -1 ? std::strlen(bytes) + 1 : static_cast<std::size_t>(byteCount);
+    std::size_t count = byteCount < 0 ? std::strlen(bytes) + 1 : static_cast<std::size_t>(byteCount);
     if (count > static_cast<std::size_t>(INT32_MAX))
         return Fail(ErrorArithmeticOverflow);
     if (outCount == 0)
@@ -56,7 +62,7 @@ int AnsiToWide(const char* bytes, int byteCount, wchar_t* out, int outCount)
         return Fail(ErrorInsufficientBuffer);
     const auto* source = reinterpret_cast<const unsigned char*>(bytes);
     for (std::size_t i = 0; i < count; ++i)
-        out[i] = Widen(source[i]);
+        out[i] = kTable[source[i]];
     return static_cast<int>(count);
 }
 

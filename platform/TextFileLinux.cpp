@@ -4,6 +4,7 @@
 
 #include "Utf8.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -11,6 +12,24 @@ namespace Platform {
 namespace {
 
 constexpr char kEndOfInput = 0x1A;
+
+// Drops the CR of every CR LF pair that lies wholly within the block, moving
+// the bytes between such CRs down in runs; returns the bytes kept.
+std::size_t DropPairedCarriageReturns(char* buffer, std::size_t count)
+{
+    std::size_t kept = 0;
+    for (std::size_t begin = 0; begin < count;) {
+        const auto* found = static_cast<const char*>(std::memchr(buffer + begin, '\r', count - begin));
+        const std::size_t cr = found ? static_cast<std::size_t>(found - buffer) : count;
+        const bool paired = cr + 1 < count && buffer[cr + 1] == '\n';
+        // The run up to the CR, and the CR itself unless it is dropped.
+        const std::size_t end = paired ? cr : std::min(cr + 1, count);
+        std::memmove(buffer + kept, buffer + begin, end - begin);
+        kept += end - begin;
+        begin = paired ? cr + 1 : end;
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -59,12 +78,7 @@ std::size_t CTextFile::Read(char* buffer, std::size_t size)
         if (!endsWithPair && next != EOF)
             std::ungetc(next, m_file);
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (buffer[i] == '\r' && i + 1 < count && buffer[i + 1] == '\n')
-            continue;
-        buffer[kept++] = buffer[i];
-    }
+    const std::size_t kept = DropPairedCarriageReturns(buffer, count);
     // The block's last CR was kept above; it stands for the pair it opens.
     // Turning it into LF only now keeps a CR before it from pairing with it.
     if (endsWithPair)

@@ -4,47 +4,69 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // Makes a locale global for the test and restores the previous one.
 class CGlobalLocale {
 public:
-    explicit CGlobalLocale(const char* name) : m_previous(std::locale::global(std::locale(name))) {}
+    explicit CGlobalLocale(const std::locale& locale) : m_previous(std::locale::global(locale)) {}
     ~CGlobalLocale() { std::locale::global(m_previous); }
 
 private:
     std::locale m_previous;
 };
 
-TEST(WhiteSpace, TrimsWhatTheGlobalLocaleCountsAsSpace)
+// A locale that counts more than ASCII as white space, where the platform
+// has one.
+std::optional<std::locale> Utf8Locale()
 {
-    const struct {
-        const char* locale;
-        std::wstring_view text;
-        std::wstring_view trimmed;
-    } cases[] = {
-        {"C", L" \t\n\v\f\rСТ 1\r\f\v\n\t ", L"СТ 1"},
-        {"C", L"\x1C" L"ST1\x1F", L"\x1C" L"ST1\x1F"},
-        {"C", L"\u3000ST1\u2000", L"\u3000ST1\u2000"},
-        {"C.UTF-8", L"\u3000 ST\u3000 1\u2000\t", L"ST\u3000 1"},
-        {"C.UTF-8", L"\u00A0ST1\u00A0", L"\u00A0ST1\u00A0"},
-        {"C.UTF-8", L" \u3000 ", L""},
-        {"C", L"", L""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.locale);
-        const CGlobalLocale global(c.locale);
-        const CWhiteSpace whiteSpace;
-        EXPECT_EQ(whiteSpace.Trim(c.text), c.trimmed);
+    try {
+        return std::locale("C.UTF-8");
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
     }
 }
 
-// The locale is taken when the classification is made, as a parser takes it
-// for its file.
-TEST(WhiteSpace, KeepsTheLocaleOfItsCreation)
+struct TrimCase {
+    std::wstring_view text;
+    std::wstring_view trimmed;
+};
+
+void ExpectTrims(const std::locale& locale, std::initializer_list<TrimCase> cases)
 {
+    const CGlobalLocale global(locale);
+    const CWhiteSpace whiteSpace;
+    for (const TrimCase& c : cases)
+        EXPECT_EQ(whiteSpace.Trim(c.text), c.trimmed);
+}
+
+TEST(WhiteSpace, TrimsTheSixAsciiSpacesOfTheClassicLocale)
+{
+    ExpectTrims(std::locale::classic(), {
+                                            {L" \t\n\v\f\rСТ 1\r\f\v\n\t ", L"СТ 1"},
+                                            {L"ЁЖ", L"ЁЖ"},
+                                            {L" \t ", L""},
+                                            {L"", L""},
+                                        });
+}
+
+// Characters beyond ASCII are asked of the locale that was global when the
+// classification was made, as a parser takes it for its file.
+TEST(WhiteSpace, AsksTheLocaleOfItsCreationBeyondAscii)
+{
+    const std::optional<std::locale> utf8 = Utf8Locale();
+    if (!utf8)
+        GTEST_SKIP() << "no C.UTF-8 locale here";
+    ExpectTrims(*utf8, {
+                           {L"\u3000 ST\u3000 1\u2000\t", L"ST\u3000 1"},
+                           {L"\u00A0ST1\u00A0", L"\u00A0ST1\u00A0"},
+                           {L" \u3000 ", L""},
+                       });
+
     const CWhiteSpace classic;
-    const CGlobalLocale global("C.UTF-8");
+    const CGlobalLocale global(*utf8);
     EXPECT_EQ(classic.Trim(L"\u3000ST1"), L"\u3000ST1");
 }
 

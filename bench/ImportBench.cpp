@@ -1,0 +1,44 @@
+// The whole import of a generated file, as a host runs it: the plug-in
+// library loaded by path, CreatePlugin, LoadSettings, Import, with the minimal
+// host. The whole file a iteration, reported in records and bytes per second.
+#include "../host/FileList.h"
+#include "../host/PluginLibrary.h"
+#include "../host/SettingsStore.h"
+#include "BenchData.h"
+#include "MinimalHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kRecordCount = 100000;
+
+struct PluginRelease {
+    void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
+};
+
+template <Instrument instrument>
+void ImportFile(benchmark::State& state)
+{
+    const CDataFile data(instrument, kRecordCount);
+    const CPluginLibrary library(PLUGIN_LIBRARY_PATH);
+    const std::unique_ptr<Plugin::IGroundBasedMIP, PluginRelease> plugin(library.CreatePlugin());
+    CSettingsStore settings;
+    settings.Set(L"DeviceType", instrument == Instrument::Model3TA5 ? 0 : 1);
+    plugin->LoadSettings(&settings);
+    for (auto _ : state) {
+        CMinimalTarget target;
+        CFileList files({data.Path().wstring()});
+        plugin->Import(&files, &target);
+        benchmark::DoNotOptimize(target.Calls());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.Bytes()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRecordCount));
+}
+
+BENCHMARK(ImportFile<Instrument::Model3TA5>)->Name("ImportFile3TA5")->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportFile<Instrument::Model4TA5>)->Name("ImportFile4TA5")->Unit(benchmark::kMillisecond);
+
+} // namespace
