@@ -2,12 +2,22 @@
 
 #include "host/TraceFormat.h"
 
+#include <gtest/gtest.h>
+
+CTraceRecorder::~CTraceRecorder()
+{
+    if (const std::string fault = m_balance.Check(); !fault.empty())
+        ADD_FAILURE() << "At the end of the recording: " << fault;
+}
+
 void CTraceRecorder::OnCall(const HostCall& call)
 {
     std::string line;
     AppendTraceLine(line, call);
     m_lines.push_back(std::move(line));
     m_onTarget.push_back(call.op < HostOp::GetAngleConverter);
+    if (const std::string fault = m_balance.OnCall(call); !fault.empty())
+        ADD_FAILURE() << "At " << m_lines.back() << ": " << fault;
 }
 
 std::vector<std::string> CTraceRecorder::TargetLines() const

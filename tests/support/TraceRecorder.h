@@ -1,9 +1,12 @@
 // A recording host whose calls are kept as trace lines, with the balance of
-// host references checked at the end.
+// host references checked at the end of each file: the test fails when the
+// plug-in still holds a host object as the next file begins or as the
+// recorder goes.
 #pragma once
 
 #include "host/HostObjects.h"
 #include "host/HostTarget.h"
+#include "host/ReferenceBalance.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +14,9 @@
 class CTraceRecorder : public IHostCallSink {
 public:
     CTraceRecorder() : m_objects(*this), m_target(*this, m_objects) {}
+    CTraceRecorder(const CTraceRecorder&) = delete;
+    CTraceRecorder& operator=(const CTraceRecorder&) = delete;
+    ~CTraceRecorder();
 
     void OnCall(const HostCall& call) override;
 
@@ -22,11 +28,16 @@ public:
     // The calls on the target alone, without the host objects' own calls
     // (GetAngleConverter, GetDistanceConverter, Convert, AddRef, Release).
     std::vector<std::string> TargetLines() const;
-    void Clear() { m_lines.clear(); }
+    void Clear()
+    {
+        m_lines.clear();
+        m_onTarget.clear();
+    }
 
 private:
     std::vector<std::string> m_lines;
     std::vector<bool> m_onTarget;
     CHostObjects m_objects;
     CHostTarget m_target;
+    CReferenceBalance m_balance{m_objects};
 };

@@ -1,0 +1,53 @@
+// The reference balance the recording host checks at the end of each file.
+#include "host/ReferenceBalance.h"
+#include "support/TraceRecorder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+class CNoSink : public IHostCallSink {
+public:
+    void OnCall(const HostCall&) override {}
+};
+
+TEST(ReferenceBalance, IsCheckedWhereAFileEndsAndHoldsOnceEveryObjectIsReleased)
+{
+    CNoSink sink;
+    CHostObjects objects(sink);
+    const CReferenceBalance balance(objects);
+    int id = 0;
+    Plugin::IConverterProvider* provider = objects.CreateProvider(id);
+
+    EXPECT_EQ(balance.OnCall(HostCall{HostOp::SetProgress}), "");
+    EXPECT_EQ(balance.OnCall(HostCall{HostOp::SetCurrentFile}), "1 host object(s) still held");
+    provider->Release();
+    EXPECT_EQ(balance.Check(), "");
+}
+
+TEST(ReferenceBalance, CountsFromWhereTheRunStoodWhenItBegan)
+{
+    CNoSink sink;
+    CHostObjects objects(sink);
+    int id = 0;
+    Plugin::IConverterProvider* hostsOwn = objects.CreateProvider(id);
+    const CReferenceBalance balance(objects);
+    EXPECT_EQ(balance.Check(), "");
+    hostsOwn->Release();
+    EXPECT_EQ(balance.Check(), "-1 host object(s) still held");
+}
+
+TEST(TraceRecorder, ClearForgetsWhichLinesWereCallsOnTheTarget)
+{
+    CTraceRecorder recorder;
+    int id = 0;
+    recorder.Objects().CreateProvider(id)->Release();
+    recorder.Clear();
+    recorder.Target()->SetX(1.5);
+    EXPECT_THAT(recorder.TargetLines(), ElementsAre(R"({"op":"SetX","args":[1.5]})"));
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+// Imports data files through the plug-in library as a host application does,
+// into a host that checks every import invariant as the calls arrive.
+#pragma once
+
+#include "host/CheckedHost.h"
+#include "host/FileList.h"
+#include "host/PluginLibrary.h"
+#include "host/SettingsStore.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+constexpr int k3TA5 = 0;
+constexpr int k4TA5 = 1;
+
+// The plug-in library, loaded, and one plug-in object of it set to a device
+// type; the object is released with this, also when an exception passes.
+class CLoadedPlugin {
+public:
+    explicit CLoadedPlugin(int deviceType) : m_plugin(m_library.CreatePlugin())
+    {
+        CSettingsStore settings;
+        settings.Set(L"DeviceType", deviceType);
+        m_plugin->LoadSettings(&settings);
+    }
+
+    Plugin::IGroundBasedMIP& Get() const { return *m_plugin; }
+    Plugin::IGroundBasedMIP* operator->() const { return m_plugin.get(); }
+
+private:
+    struct Release {
+        void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
+    };
+
+    CPluginLibrary m_library{PLUGIN_LIBRARY_PATH};
+    std::unique_ptr<Plugin::IGroundBasedMIP, Release> m_plugin;
+};
+
+inline void ImportChecked(CCheckedHost& host, std::vector<std::wstring> paths, int deviceType)
+{
+    const CLoadedPlugin plugin(deviceType);
+    CFileList files(std::move(paths));
+    host.Import(plugin.Get(), files);
+}
