@@ -4,26 +4,12 @@ using Plugin::IImportTarget;
 
 void CParser3TA5::ParseTypeWord(const std::wstring& typeWord)
 {
-    switch (typeWord[2]) {
-    case L'0':
-        UseGonAngles(4);
-        break;
-    case L'1':
-        UseDmsAngles();
-        break;
-    case L'2':
-        UseGonAngles(3);
-        break;
-    default:
-        break;
-    }
+    SelectAngleConverter(typeWord[2], {4, 1, 3});
 }
 
 void CParser3TA5::SendAngleMode()
 {
-    const wchar_t variant = TypeCharacter(1);
-    const bool mode = (variant == L'0' || variant == L'2') && TypeCharacter(3) == L'0';
-    Target().SetAngleMode(mode);
+    Target().SetAngleMode(AngleMode(L"02", L'0'));
 }
 
 void CParser3TA5::ParseStationRecord()

@@ -4,26 +4,12 @@ using Plugin::IImportTarget;
 
 void CParser4TA5::ParseTypeWord(const std::wstring& typeWord)
 {
-    switch (typeWord[2]) {
-    case L'0':
-        UseDmsAngles();
-        break;
-    case L'1':
-        UseGonAngles(3);
-        break;
-    case L'2':
-        UseGonAngles(4);
-        break;
-    default:
-        break;
-    }
+    SelectAngleConverter(typeWord[2], {1, 3, 4});
 }
 
 void CParser4TA5::SendAngleMode()
 {
-    const wchar_t variant = TypeCharacter(1);
-    const bool mode = (variant == L'0' || variant == L'1') && TypeCharacter(3) == L'2';
-    Target().SetAngleMode(mode);
+    Target().SetAngleMode(AngleMode(L"01", L'2'));
 }
 
 void CParser4TA5::ParseStationRecord()

@@ -15,19 +15,25 @@ CParserBase::CParserBase(Plugin::IImportTarget* target)
     : m_target(target),
       m_provider(Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(target->GetConverterProvider()))
 {
-    UseDmsAngles();
+    m_angleConverter = Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleDMSConverter(m_provider.Get()));
     m_distanceConverter = Plugin::CRefPtr<Plugin::IDistanceConverter>(new CDistanceConverter(m_provider.Get()));
 }
 
-void CParserBase::UseDmsAngles()
+void CParserBase::SelectAngleConverter(wchar_t unit, const std::array<int, 3>& formatCodes)
 {
-    m_angleConverter = Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleDMSConverter(m_provider.Get()));
+    if (unit < L'0' || unit > L'2')
+        return;
+    const int formatCode = formatCodes[static_cast<std::size_t>(unit - L'0')];
+    if (formatCode == CAngleDMSConverter::kFormatCode)
+        m_angleConverter = Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleDMSConverter(m_provider.Get()));
+    else
+        m_angleConverter =
+            Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleGonDXXConverter(m_provider.Get(), formatCode));
 }
 
-void CParserBase::UseGonAngles(int formatCode)
+bool CParserBase::AngleMode(std::wstring_view variants, wchar_t modeOn) const
 {
-    m_angleConverter =
-        Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleGonDXXConverter(m_provider.Get(), formatCode));
+    return variants.find(TypeCharacter(1)) != std::wstring_view::npos && TypeCharacter(3) == modeOn;
 }
 
 void CParserBase::ParseRecord(const std::wstring& record)

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CParserBase : public IParser {
@@ -36,10 +37,16 @@ protected:
     // Sends the angle-mode flag between the two angles of an observation.
     virtual void SendAngleMode() = 0;
 
-    // Angle converters a type word may select; each replaces the current one
-    // from this record on.
-    void UseDmsAngles();
-    void UseGonAngles(int formatCode);
+    // Replaces the current angle converter, from this record on, by the one
+    // that the type word's unit character selects: characters '0', '1' and '2'
+    // stand for the host's angle formats formatCodes[0], [1] and [2] (1
+    // degrees-minutes-seconds, 3 and 4 three-digit gon). Any other character
+    // keeps the current converter.
+    void SelectAngleConverter(wchar_t unit, const std::array<int, 3>& formatCodes);
+
+    // The angle-mode flag: true when the type word's variant character is one
+    // of variants and its mode character is modeOn.
+    bool AngleMode(std::wstring_view variants, wchar_t modeOn) const;
 
     // The words of the current record, word 0 being the type word.
     std::size_t WordCount() const { return m_words.size(); }
