@@ -47,9 +47,10 @@ public:
         SetConfigurationFolder();
         std::string command = Quote(TA5_IMPORT_PATH);
         for (const std::string& argument : arguments)
-            command += " " + Quote(argument);
-        command += " <" + Quote((m_folder / "in").string()) + " >" + Quote((m_folder / "out").string()) + " 2>"
-                   + Quote((m_folder / "err").string());
+            command.append(" ").append(Quote(argument));
+        command.append(" <").append(Quote((m_folder / "in").string()));
+        command.append(" >").append(Quote((m_folder / "out").string()));
+        command.append(" 2>").append(Quote((m_folder / "err").string()));
         RunResult result;
         result.status = ExitStatus(std::system(command.c_str()));
         result.out = ReadFile(m_folder / "out");
