@@ -1,6 +1,7 @@
 // One call the plug-in made on the host, as the recording host reports it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -34,8 +35,9 @@ enum class HostOp : std::uint8_t {
     GetDistanceConverter,
     Convert,
     AddRef,
-    Release,
+    Release, // the last
 };
+inline constexpr std::size_t kHostOpCount = static_cast<std::size_t>(HostOp::Release) + 1;
 
 // What a call's arguments are.
 enum class HostArgs : std::uint8_t { None, Text, TwoTexts, Integer, Float, Double, Bool };
@@ -52,6 +54,16 @@ struct HostCall {
     bool flag = false; // SetAngleMode's argument; Convert's result
     int id = 0;        // the host object concerned; the new provider's for GetConverterProvider
 };
+
+// A text the plug-in passed, with its length found by a plain loop: the
+// texts are words of a few characters, shorter than a library call's set-up.
+inline std::wstring_view TextView(const wchar_t* text)
+{
+    std::size_t length = 0;
+    while (text[length] != L'\0')
+        ++length;
+    return {text, length};
+}
 
 const char* OpName(HostOp op);
 HostArgs ArgsOf(HostOp op);

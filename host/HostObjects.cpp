@@ -69,10 +69,12 @@ public:
 
     bool Convert(const wchar_t* text, double* value) override
     {
-        const std::optional<double> read = m_reader && text ? m_reader(text) : std::nullopt;
+        // The text's length is found once, for the reader and the report.
+        const std::wstring_view view = text ? TextView(text) : std::wstring_view();
+        const std::optional<double> read = m_reader && text ? m_reader(view) : std::nullopt;
         if (read)
             *value = *read;
-        this->Report(HostOp::Convert, text ? text : L"", 0.0, read.has_value());
+        this->Report(HostOp::Convert, view, 0.0, read.has_value());
         return read.has_value();
     }
 

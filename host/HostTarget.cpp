@@ -11,8 +11,8 @@ Plugin::IConverterProvider* CHostTarget::GetConverterProvider()
 void CHostTarget::SetOrientation(const wchar_t* station, const wchar_t* backsight)
 {
     HostCall call{HostOp::SetOrientation};
-    call.text = station;
-    call.text2 = backsight;
+    call.text = TextView(station);
+    call.text2 = TextView(backsight);
     m_sink.OnCall(call);
 }
 
@@ -26,7 +26,7 @@ void CHostTarget::SetAngleMode(bool mode)
 void CHostTarget::Text(HostOp op, const wchar_t* text)
 {
     HostCall call{op};
-    call.text = text;
+    call.text = TextView(text);
     m_sink.OnCall(call);
 }
 

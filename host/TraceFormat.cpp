@@ -1,98 +1,134 @@
 #include "TraceFormat.h"
 
+#include "NumberWriting.h"
+#include "TextWriting.h"
+
 #include "../platform/Utf8.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
 
 namespace {
 
-template <class T>
-void AppendNumber(std::string& out, T value)
+// The most characters one unit of wide text becomes in a JSON string: \u00XX.
+constexpr std::size_t kMaxJsonCharsPerUnit = 6;
+// The most characters of a line besides its texts: the keys, the longest op
+// name, a number, an id and a result.
+constexpr std::size_t kMaxLineFrame = 128;
+
+char* Write(char* out, std::string_view text)
 {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+    return std::copy(text.begin(), text.end(), out);
 }
 
-void AppendArgs(std::string& out, const HostCall& call)
+// {"op":"Name","args":[ for each op, made once.
+const std::string& LineStart(HostOp op)
+{
+    static const auto starts = [] {
+        std::array<std::string, kHostOpCount> lineStarts;
+        for (std::size_t i = 0; i < kHostOpCount; ++i)
+            lineStarts[i] = std::string("{\"op\":\"") + OpName(static_cast<HostOp>(i)) + "\",\"args\":[";
+        return lineStarts;
+    }();
+    return starts[static_cast<std::size_t>(op)];
+}
+
+// A character JSON needs escaped, or one beyond ASCII.
+char* WriteSpecialCharacter(char* out, char32_t c)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    switch (c) {
+    case U'"': return Write(out, "\\\"");
+    case U'\\': return Write(out, "\\\\");
+    case U'\b': return Write(out, "\\b");
+    case U'\f': return Write(out, "\\f");
+    case U'\n': return Write(out, "\\n");
+    case U'\r': return Write(out, "\\r");
+    case U'\t': return Write(out, "\\t");
+    default: break;
+    }
+    if (c >= 0x20)
+        return Platform::WriteUtf8(out, c);
+    out = Write(out, "\\u00");
+    *out++ = kHex[(c >> 4) & 0xF];
+    *out++ = kHex[c & 0xF];
+    return out;
+}
+
+bool IsPlainAscii(wchar_t unit)
+{
+    return unit >= 0x20 && unit < 0x80 && unit != L'"' && unit != L'\\';
+}
+
+// Writes text as a JSON string; out has room for kMaxJsonCharsPerUnit
+// characters a unit of text and the two quotes.
+char* WriteJsonString(char* out, std::wstring_view text)
+{
+    *out++ = '"';
+    for (std::size_t i = 0; i < text.size();) {
+        if (IsPlainAscii(text[i]))
+            *out++ = static_cast<char>(text[i++]);
+        else
+            out = WriteSpecialCharacter(out, Platform::NextCharacter(text, i));
+    }
+    *out++ = '"';
+    return out;
+}
+
+char* WriteArgs(char* out, const HostCall& call)
 {
     switch (ArgsOf(call.op)) {
-    case HostArgs::None:
-        break;
-    case HostArgs::Text:
-        AppendJsonString(out, call.text);
-        break;
+    case HostArgs::None: return out;
+    case HostArgs::Text: return WriteJsonString(out, call.text);
     case HostArgs::TwoTexts:
-        AppendJsonString(out, call.text);
-        out += ',';
-        AppendJsonString(out, call.text2);
-        break;
-    case HostArgs::Integer:
-        AppendNumber(out, static_cast<long long>(call.number));
-        break;
-    case HostArgs::Float:
-        AppendShortest(out, static_cast<float>(call.number));
-        break;
-    case HostArgs::Double:
-        AppendShortest(out, call.number);
-        break;
-    case HostArgs::Bool:
-        out += call.flag ? "true" : "false";
-        break;
+        out = WriteJsonString(out, call.text);
+        *out++ = ',';
+        return WriteJsonString(out, call.text2);
+    case HostArgs::Integer: return WriteInteger(out, static_cast<long long>(call.number));
+    case HostArgs::Float: return WriteShortest(out, static_cast<float>(call.number));
+    case HostArgs::Double: return WriteShortest(out, call.number);
+    case HostArgs::Bool: return Write(out, call.flag ? "true" : "false");
     }
+    return out;
+}
+
+char* WriteTraceLine(char* out, const HostCall& call)
+{
+    out = Write(out, LineStart(call.op));
+    out = WriteArgs(out, call);
+    *out++ = ']';
+    if (HasId(call.op)) {
+        out = Write(out, ",\"id\":");
+        out = WriteInteger(out, call.id);
+    }
+    if (HasResult(call.op))
+        out = Write(out, call.flag ? ",\"result\":true" : ",\"result\":false");
+    *out++ = '}';
+    return out;
 }
 
 } // namespace
 
 void AppendShortest(std::string& out, double value)
 {
-    AppendNumber(out, value);
+    char digits[kMaxNumberChars];
+    out.append(digits, WriteShortest(digits, value));
 }
 
 void AppendShortest(std::string& out, float value)
 {
-    AppendNumber(out, value);
+    char digits[kMaxNumberChars];
+    out.append(digits, WriteShortest(digits, value));
 }
 
 void AppendJsonString(std::string& out, std::wstring_view text)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        const char32_t c = Platform::NextCharacter(text, i);
-        switch (c) {
-        case U'"': out += "\\\""; break;
-        case U'\\': out += "\\\\"; break;
-        case U'\b': out += "\\b"; break;
-        case U'\f': out += "\\f"; break;
-        case U'\n': out += "\\n"; break;
-        case U'\r': out += "\\r"; break;
-        case U'\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += kHex[(c >> 4) & 0xF];
-                out += kHex[c & 0xF];
-            } else {
-                Platform::AppendUtf8(out, c);
-            }
-        }
-    }
-    out += '"';
+    AppendWritten(out, 2 + kMaxJsonCharsPerUnit * text.size(),
+                  [text](char* at) { return WriteJsonString(at, text); });
 }
 
 void AppendTraceLine(std::string& out, const HostCall& call)
 {
-    out += "{\"op\":\"";
-    out += OpName(call.op);
-    out += "\",\"args\":[";
-    AppendArgs(out, call);
-    out += ']';
-    if (HasId(call.op)) {
-        out += ",\"id\":";
-        AppendNumber(out, call.id);
-    }
-    if (HasResult(call.op))
-        out += call.flag ? ",\"result\":true" : ",\"result\":false";
-    out += '}';
+    const std::size_t maxLength = kMaxLineFrame + kMaxJsonCharsPerUnit * (call.text.size() + call.text2.size());
+    AppendWritten(out, maxLength, [&call](char* at) { return WriteTraceLine(at, call); });
 }

@@ -82,26 +82,33 @@ char32_t NextCharacter(std::wstring_view text, std::size_t& i)
     return first;
 }
 
-void AppendUtf8(std::string& out, char32_t character)
+char* WriteUtf8(char* out, char32_t character)
 {
     const auto c = static_cast<std::uint32_t>(character);
     if (c >= kEscapedByteBase + 0x80 && c <= kEscapedByteBase + 0xFF) {
-        out += static_cast<char>(c - kEscapedByteBase);
+        *out++ = static_cast<char>(c - kEscapedByteBase);
     } else if (c < 0x80) {
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t character)
+{
+    char bytes[kMaxUtf8Bytes];
+    out.append(bytes, WriteUtf8(bytes, character));
 }
 
 std::string ToUtf8(std::wstring_view text)

@@ -17,6 +17,13 @@ std::wstring FromUtf8(std::string_view text);
 // pair of UTF-16 text counts as one character, a lone surrogate as itself.
 char32_t NextCharacter(std::wstring_view text, std::size_t& i);
 
+// The most bytes one character takes in UTF-8.
+inline constexpr std::size_t kMaxUtf8Bytes = 4;
+
+// Writes the UTF-8 form of one character at out, which has room for
+// kMaxUtf8Bytes, and returns the end of what was written.
+char* WriteUtf8(char* out, char32_t character);
+
 // Appends the UTF-8 form of one character to out.
 void AppendUtf8(std::string& out, char32_t character);
 

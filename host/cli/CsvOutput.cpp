@@ -4,7 +4,10 @@
 #include "TextAppend.h"
 
 #include "../../platform/Utf8.h"
+#include "../TextWriting.h"
 #include "../TraceFormat.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -18,21 +21,36 @@ bool NeedsQuotes(std::wstring_view text)
     return false;
 }
 
+// Writes a field's text, its quotes doubled, to out, which has room for
+// kMaxUtf8Bytes a unit of text and the two quotes around it.
+char* WriteField(char* out, std::wstring_view text, bool quoted)
+{
+    if (quoted)
+        *out++ = '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const auto unit = static_cast<std::make_unsigned_t<wchar_t>>(text[i]);
+        if (unit < 0x80 && unit != '"') {
+            *out++ = static_cast<char>(unit);
+            ++i;
+            continue;
+        }
+        const char32_t c = Platform::NextCharacter(text, i);
+        if (c == U'"')
+            *out++ = '"';
+        out = Platform::WriteUtf8(out, c);
+    }
+    if (quoted)
+        *out++ = '"';
+    return out;
+}
+
 // A field is quoted when it holds a separator, a quote or a line end; its
 // quotes are doubled.
 void AppendField(std::string& out, std::wstring_view text)
 {
     const bool quoted = NeedsQuotes(text);
-    if (quoted)
-        out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        const char32_t c = Platform::NextCharacter(text, i);
-        if (c == U'"')
-            out += '"';
-        Platform::AppendUtf8(out, c);
-    }
-    if (quoted)
-        out += '"';
+    AppendWritten(out, 2 + Platform::kMaxUtf8Bytes * text.size(),
+                  [text, quoted](char* at) { return WriteField(at, text, quoted); });
 }
 
 struct CellWriter {

@@ -8,16 +8,21 @@
 
 void CImportMonitor::OnCall(const HostCall& call)
 {
-    switch (call.op) {
-    case HostOp::SetCurrentFile:
-        m_path.assign(call.text);
-        m_progress.StartFile();
-        break;
-    case HostOp::SetProgress: m_progress.Update(static_cast<float>(call.number)); break;
-    case HostOp::ReportError: ReportFileError(call.text); break;
-    default: break;
-    }
+    if (call.op == HostOp::SetProgress)
+        m_progress.Update(static_cast<float>(call.number));
+    else if (call.op == HostOp::SetCurrentFile || call.op == HostOp::ReportError)
+        OnFileEvent(call);
     m_output.OnCall(call);
+}
+
+void CImportMonitor::OnFileEvent(const HostCall& call)
+{
+    if (call.op == HostOp::ReportError) {
+        ReportFileError(call.text);
+        return;
+    }
+    m_path.assign(call.text);
+    m_progress.StartFile();
 }
 
 // What was written before the error goes out first, so that a terminal

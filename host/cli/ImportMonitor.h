@@ -23,6 +23,9 @@ public:
     bool AnyFileFailed() const { return m_anyFileFailed; }
 
 private:
+    // A new file or a file's error: a few calls among millions, kept out of
+    // the path every call takes.
+    [[gnu::cold]] void OnFileEvent(const HostCall& call);
     void ReportFileError(std::wstring_view message);
 
     IHostCallSink& m_output;

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -104,6 +109,59 @@ TEST(ValueReading, GonAngleIsReadLikeADecimalAngleAndTurnedIntoDegrees)
         {L"12..5", std::nullopt},
         {L"100", std::nullopt},
     });
+}
+
+// What from_chars reads from a narrow text, bit for bit (so -0 differs from 0).
+std::uint64_t FromCharsBits(const std::string& text)
+{
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+std::string RandomDigits(std::mt19937& random, int count)
+{
+    std::string digits;
+    for (int i = 0; i < count; ++i)
+        digits += static_cast<char>('0' + random() % 10);
+    return digits;
+}
+
+// Numbers are read without the library's parser where that is exact; the
+// value must be the very double from_chars gives, for short and long texts
+// alike.
+TEST(ValueReading, NumbersAreTheDoublesFromCharsReads)
+{
+    std::mt19937 random(5);
+    for (int i = 0; i < 200000; ++i) {
+        const std::string sign = random() % 4 == 0 ? "-" : "";
+        // Every other text is short enough to be read exactly without the library.
+        const bool shortText = i % 2 == 0;
+        const std::string whole = RandomDigits(random, 1 + static_cast<int>(random() % (shortText ? 8 : 20)));
+        const std::string fraction = RandomDigits(random, 1 + static_cast<int>(random() % (shortText ? 8 : 24)));
+        const std::string decimal = sign + whole + "." + fraction;
+        const std::wstring text(decimal.begin(), decimal.end());
+        const auto distance = ReadDistance(text);
+        const auto angle = ReadDecimalAngle(text);
+        ASSERT_TRUE(distance && angle) << decimal;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*distance), FromCharsBits(decimal)) << decimal;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*angle), FromCharsBits(decimal)) << decimal;
+
+        // The same digits as degrees, minutes and seconds with a fraction.
+        const std::string seconds = std::to_string(random() % 60 + 100).substr(1);
+        const std::string dmsText = sign + whole + ".07." + seconds + fraction;
+        const std::wstring dms(dmsText.begin(), dmsText.end());
+        double wholeSeconds = 0.0;
+        const std::string secondsText = seconds + "." + fraction;
+        std::from_chars(secondsText.data(), secondsText.data() + secondsText.size(), wholeSeconds);
+        double degrees = 0.0;
+        std::from_chars(whole.data(), whole.data() + whole.size(), degrees);
+        const double expected = degrees + 7 / 60.0 + wholeSeconds / 3600.0;
+        const auto read = ReadDmsAngle(dms);
+        ASSERT_TRUE(read) << dmsText;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(sign.empty() ? expected : -expected))
+            << dmsText;
+    }
 }
 
 } // namespace
