@@ -13,6 +13,10 @@ public:
 
     bool operator()(wchar_t c) const
     {
+        // The space, which pads every word and which every locale counts as
+        // white space, is answered without the table.
+        if (c == L' ')
+            return true;
         const auto code = static_cast<std::make_unsigned_t<wchar_t>>(c);
         return code < m_ascii.size() ? m_ascii[code] : m_classification->is(std::ctype_base::space, c);
     }
