@@ -2,6 +2,9 @@
 
 #include "TextRewriting.h"
 
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
 CAngleDMSConverter::CAngleDMSConverter(Plugin::IConverterProvider* provider)
     : CWrappingConverter(provider ? provider->GetAngleConverter(kFormatCode) : nullptr)
 {
@@ -10,7 +13,9 @@ CAngleDMSConverter::CAngleDMSConverter(Plugin::IConverterProvider* provider)
 void CAngleDMSConverter::RewriteText(std::wstring& text)
 {
     const bool negative = !text.empty() && text.front() == L'-';
-    text.erase(0, text.find_first_not_of(L"+-"));
+    // The sign set is built once: building it sorts its characters.
+    static const auto isSign = boost::algorithm::is_any_of(L"+-");
+    boost::algorithm::trim_left_if(text, isSign);
     PadWithZeros(text, 7);
     text.insert(3, 1, L'.');
     text.insert(6, 1, L'.');

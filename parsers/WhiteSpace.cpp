@@ -1,7 +1,6 @@
 #include "WhiteSpace.h"
 
-#include <algorithm>
-#include <iterator>
+#include <boost/algorithm/string/trim.hpp>
 
 CWhiteSpace::CWhiteSpace() : m_classification(&std::use_facet<std::ctype<wchar_t>>(m_locale))
 {
@@ -11,8 +10,5 @@ CWhiteSpace::CWhiteSpace() : m_classification(&std::use_facet<std::ctype<wchar_t
 
 std::wstring_view CWhiteSpace::Trim(std::wstring_view text) const
 {
-    const auto isSpace = [this](wchar_t c) { return (*this)(c); };
-    const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
-    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isSpace).base();
-    return std::wstring_view(first, last);
+    return boost::algorithm::trim_copy_if(text, [this](wchar_t c) { return (*this)(c); });
 }
