@@ -10,6 +10,7 @@
 #include "Parser.h"
 #include "WhiteSpace.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
