@@ -66,7 +66,7 @@ void CParserBase::SplitIntoWords(const std::wstring& record)
     const std::size_t count = record.size() / kWordLength;
     m_words.resize(count);
     for (std::size_t i = 0; i < count; ++i)
-        m_words[i].assign(m_whiteSpace.Trim(std::wstring_view(record).substr(i * kWordLength, kWordLength)));
+        m_words[i].assign(m_whiteSpace.TrimFixed<kWordLength>(record.data() + i * kWordLength));
 }
 
 void CParserBase::Finish()

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <locale>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +25,27 @@ public:
 
     // The text without the white space at its two ends.
     std::wstring_view Trim(std::wstring_view text) const;
+
+    // The same for a text of exactly N characters, found without a branch
+    // per character: the spaces that pad a word end at an unpredictable
+    // point, where a loop that stops there mispredicts.
+    template <std::size_t N>
+    std::wstring_view TrimFixed(const wchar_t* text) const
+    {
+        static_assert(N > 0 && N <= 32);
+        std::uint32_t others = 0; // the characters other than the space
+        for (std::size_t i = 0; i < N; ++i)
+            others |= std::uint32_t{text[i] != L' '} << i;
+        if (others == 0)
+            return {};
+        const auto first = static_cast<std::size_t>(std::countr_zero(others));
+        const auto last = static_cast<std::size_t>(std::bit_width(others)) - 1;
+        // Other white space is rare; where it stands at an end, the general
+        // trim goes on past it.
+        if ((*this)(text[first]) || (*this)(text[last]))
+            return Trim({text, N});
+        return {text + first, last - first + 1};
+    }
 
 private:
     // The locale is kept so that its facet lives as long as this object.

@@ -1,5 +1,6 @@
 // Trimming by the global locale's classification: the ASCII range from the
-// table taken at creation, every other character asked of the locale.
+// table taken at creation, every other character asked of the locale. Texts of
+// a word's length go through the fixed-length trim as well, which must agree.
 #include "parsers/WhiteSpace.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ std::optional<std::locale> Utf8Locale()
     }
 }
 
+constexpr std::size_t kWord = 12;
+
 struct TrimCase {
     std::wstring_view text;
     std::wstring_view trimmed;
@@ -38,8 +41,12 @@ void ExpectTrims(const std::locale& locale, std::initializer_list<TrimCase> case
 {
     const CGlobalLocale global(locale);
     const CWhiteSpace whiteSpace;
-    for (const TrimCase& c : cases)
+    for (const TrimCase& c : cases) {
         EXPECT_EQ(whiteSpace.Trim(c.text), c.trimmed);
+        if (c.text.size() == kWord) {
+            EXPECT_EQ(whiteSpace.TrimFixed<kWord>(c.text.data()), c.trimmed) << "fixed-length trim";
+        }
+    }
 }
 
 TEST(WhiteSpace, TrimsTheSixAsciiSpacesOfTheClassicLocale)
@@ -49,6 +56,13 @@ TEST(WhiteSpace, TrimsTheSixAsciiSpacesOfTheClassicLocale)
                                             {L"ЁЖ", L"ЁЖ"},
                                             {L" \t ", L""},
                                             {L"", L""},
+                                            {L"        1000", L"1000"},
+                                            {L"\t   СТ 1   \n", L"СТ 1"},
+                                            {L"\r\v  СТ 1\f   ", L"СТ 1"},
+                                            {L"ЁЖ          ", L"ЁЖ"},
+                                            {L"Ё          Ж", L"Ё          Ж"},
+                                            {L"            ", L""},
+                                            {L"     \t      ", L""},
                                         });
 }
 
@@ -63,6 +77,8 @@ TEST(WhiteSpace, AsksTheLocaleOfItsCreationBeyondAscii)
                            {L"\u3000 ST\u3000 1\u2000\t", L"ST\u3000 1"},
                            {L"\u00A0ST1\u00A0", L"\u00A0ST1\u00A0"},
                            {L" \u3000 ", L""},
+                           {L"\u3000   ST 1  \u2000 ", L"ST 1"},
+                           {L"  \u00A0ST1\u00A0     ", L"\u00A0ST1\u00A0"},
                        });
 
     const CWhiteSpace classic;
