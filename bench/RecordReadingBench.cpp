@@ -1,5 +1,8 @@
 // Reading a generated file and cutting it into records: the whole file a
-// iteration, reported in bytes of the file per second.
+// iteration, reported in bytes of the file per second. The records hold the
+// code page's bytes, as with a single-byte ANSI code page; the "Converted"
+// case reads them as a multi-byte code page has them read, each line
+// converted to wide text first.
 #include "../import/RecordReading.h"
 #include "BenchData.h"
 
@@ -9,17 +12,18 @@ namespace {
 
 constexpr std::size_t kRecordCount = 100000;
 
-template <Instrument instrument, std::size_t recordLength>
+template <Instrument instrument, std::size_t recordLength, bool converted = false>
 void ReadRecordsOf(benchmark::State& state)
 {
     const CDataFile data(instrument, kRecordCount);
+    const std::optional<Platform::ByteTable> byteTable = converted ? std::nullopt : Platform::AnsiByteTable();
     for (auto _ : state) {
         Platform::CTextFile file;
         if (!file.Open(data.Path().wstring())) {
             state.SkipWithError("cannot open the data file");
             return;
         }
-        const CRecordList records = ReadRecords(file, recordLength);
+        const CRecordList records = ReadRecords(file, recordLength, byteTable);
         benchmark::DoNotOptimize(records.Count());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.Bytes()));
@@ -28,5 +32,8 @@ void ReadRecordsOf(benchmark::State& state)
 
 BENCHMARK(ReadRecordsOf<Instrument::Model3TA5, 84>)->Name("ReadRecords3TA5")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadRecordsOf<Instrument::Model4TA5, 108>)->Name("ReadRecords4TA5")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadRecordsOf<Instrument::Model3TA5, 84, true>)
+    ->Name("ReadRecords3TA5Converted")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

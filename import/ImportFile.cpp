@@ -49,7 +49,8 @@ void CImportPluginImpl::ImportFile(const std::wstring& path, Plugin::IImportTarg
         return;
     }
     const std::unique_ptr<IParser> parser = CreateParser(m_deviceType, target);
-    ParseRecords(ReadRecords(file, static_cast<std::size_t>(parser->GetRecordLength())), *parser, *target);
+    const auto recordLength = static_cast<std::size_t>(parser->GetRecordLength());
+    ParseRecords(ReadRecords(file, recordLength, Platform::AnsiByteTable()), *parser, *target);
     parser->Finish();
     target->SetProgress(100.0f);
     if (!parser->IsValid()) {

@@ -2,13 +2,33 @@
 
 #include <algorithm>
 
+void CRecordList::Reserve(std::size_t characters)
+{
+    if (HoldsBytes())
+        m_bytes.reserve(characters);
+    else
+        m_text.reserve(characters);
+}
+
+void CRecordList::AppendLine(std::string_view bytes, std::size_t recordLength)
+{
+    const std::size_t lineBegin = m_bytes.size();
+    m_bytes.append(bytes);
+    CutLine(lineBegin, recordLength);
+}
+
 void CRecordList::AppendLine(std::wstring_view line, std::size_t recordLength)
 {
     const std::size_t lineBegin = m_text.size();
     m_text.resize(lineBegin + line.size());
     std::transform(line.begin(), line.end(), m_text.begin() + static_cast<std::ptrdiff_t>(lineBegin),
                    [](wchar_t c) { return static_cast<char16_t>(c); });
-    const std::size_t end = m_text.size();
+    CutLine(lineBegin, recordLength);
+}
+
+void CRecordList::CutLine(std::size_t lineBegin, std::size_t recordLength)
+{
+    const std::size_t end = BlockSize();
     for (std::size_t begin = lineBegin; begin < end; begin += recordLength)
         m_ends.push_back(std::min(begin + recordLength, end));
 }
@@ -16,7 +36,14 @@ void CRecordList::AppendLine(std::wstring_view line, std::size_t recordLength)
 void CRecordList::CopyRecord(std::size_t i, std::wstring& record) const
 {
     const std::size_t begin = i == 0 ? 0 : m_ends[i - 1];
-    const auto first = m_text.begin() + static_cast<std::ptrdiff_t>(begin);
     record.resize(m_ends[i] - begin);
-    std::copy(first, first + static_cast<std::ptrdiff_t>(record.size()), record.begin());
+    const auto offset = static_cast<std::ptrdiff_t>(begin);
+    const auto length = static_cast<std::ptrdiff_t>(record.size());
+    if (HoldsBytes()) {
+        const Platform::ByteTable& table = *m_byteTable;
+        std::transform(m_bytes.begin() + offset, m_bytes.begin() + offset + length, record.begin(),
+                       [&table](char byte) { return table[static_cast<unsigned char>(byte)]; });
+    } else {
+        std::copy(m_text.begin() + offset, m_text.begin() + offset + length, record.begin());
+    }
 }

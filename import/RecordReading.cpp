@@ -3,15 +3,21 @@
 #include "LineConverter.h"
 #include "LineReader.h"
 
-CRecordList ReadRecords(Platform::CTextFile& file, std::size_t recordLength)
+CRecordList ReadRecords(Platform::CTextFile& file, std::size_t recordLength,
+                        const std::optional<Platform::ByteTable>& byteTable)
 {
-    CRecordList records;
-    // Each byte becomes at most one wide character.
+    CRecordList records(byteTable);
+    // Each byte becomes at most one character.
     records.Reserve(file.SizeHint());
     CLineReader reader(file);
-    CLineConverter converter;
     std::string line;
-    while (reader.Next(line))
-        records.AppendLine(converter.Convert(line), recordLength);
+    if (records.HoldsBytes()) {
+        while (reader.Next(line))
+            records.AppendLine(std::string_view(line.c_str()), recordLength);
+    } else {
+        CLineConverter converter;
+        while (reader.Next(line))
+            records.AppendLine(converter.Convert(line), recordLength);
+    }
     return records;
 }

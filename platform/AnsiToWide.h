@@ -2,7 +2,9 @@
 // contract of Windows' MultiByteToWideChar (CP_THREAD_ACP, no flags).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace Platform {
 
@@ -16,6 +18,14 @@ constexpr std::uint32_t ErrorArithmeticOverflow = 534;
 // Returns the number of characters written, or 0 with LastError() telling
 // why.
 int AnsiToWide(const char* bytes, int byteCount, wchar_t* out, int outCount);
+
+// The wide character of each byte value, in order.
+using ByteTable = std::array<wchar_t, 256>;
+
+// The calling thread's ANSI code page as a table, when it is a single-byte
+// code page: then AnsiToWide converts any bytes one by one through this table.
+// Nothing for a code page with characters of more than one byte.
+std::optional<ByteTable> AnsiByteTable();
 
 // The calling thread's last platform error code.
 std::uint32_t LastError();

@@ -31,15 +31,15 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
 };
 
 // Every byte's character, so that a line converts by one look-up a byte.
-constexpr std::array<wchar_t, 256> MakeTable()
+constexpr ByteTable MakeTable()
 {
-    std::array<wchar_t, 256> table{};
+    ByteTable table{};
     for (std::size_t byte = 0; byte < table.size(); ++byte)
         table[byte] = byte < 0x80 ? static_cast<wchar_t>(byte) : static_cast<wchar_t>(kUpperHalf[byte - 0x80]);
     return table;
 }
 
-constexpr std::array<wchar_t, 256> kTable = MakeTable();
+constexpr ByteTable kTable = MakeTable();
 
 int Fail(std::uint32_t error)
 {
@@ -64,6 +64,11 @@ int AnsiToWide(const char* bytes, int byteCount, wchar_t* out, int outCount)
     for (std::size_t i = 0; i < count; ++i)
         out[i] = kTable[source[i]];
     return static_cast<int>(count);
+}
+
+std::optional<ByteTable> AnsiByteTable()
+{
+    return kTable;
 }
 
 std::uint32_t LastError()

@@ -1,5 +1,7 @@
 // A data file into records: lines read as Windows' text mode reads them,
-// converted, and cut into records of the parser's length.
+// converted, and cut into records of the parser's length. Every file is read
+// both ways, as bytes of the single-byte code page and as converted lines,
+// and both must give the same records.
 #include "import/RecordReading.h"
 #include "support/Records.h"
 
@@ -16,16 +18,27 @@ constexpr std::size_t kWholeLines = std::size_t{1} << 20;
 // The blocks in which the reader takes the file.
 constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
-Records RecordsOf(std::string_view bytes, std::size_t recordLength)
+Records ReadAll(const CTempFile& file, std::size_t recordLength, const std::optional<Platform::ByteTable>& byteTable)
 {
-    const CTempFile file(bytes);
     Platform::CTextFile text;
     if (!text.Open(file.WidePath()))
         ADD_FAILURE() << "cannot open " << file.Path();
-    const CRecordList list = ReadRecords(text, recordLength);
+    const CRecordList list = ReadRecords(text, recordLength, byteTable);
+    EXPECT_EQ(list.HoldsBytes(), byteTable.has_value());
     Records records(list.Count());
     for (std::size_t i = 0; i < list.Count(); ++i)
         list.CopyRecord(i, records[i]);
+    return records;
+}
+
+Records RecordsOf(std::string_view bytes, std::size_t recordLength)
+{
+    const CTempFile file(bytes);
+    const std::optional<Platform::ByteTable> byteTable = Platform::AnsiByteTable();
+    if (!byteTable)
+        ADD_FAILURE() << "the code page of these tests is a single-byte one";
+    const Records records = ReadAll(file, recordLength, byteTable);
+    EXPECT_EQ(ReadAll(file, recordLength, std::nullopt), records) << "the converted lines give other records";
     return records;
 }
 

@@ -1,12 +1,15 @@
 // A large line where memory runs out. Whichever large allocation of the
 // import fails, the failure leaves Import as the allocator's std::bad_alloc
-// or, for the converted line's buffer, as the HRESULT E_OUTOFMEMORY; nothing
-// the import allocated stays behind, every host reference is returned and the
-// file is closed.
+// or, for a converted line's buffer, as the HRESULT E_OUTOFMEMORY; nothing the
+// import allocated stays behind, every host reference is returned and the
+// file is closed. The plug-in holds the records as bytes of the single-byte
+// code page; reading them as converted lines, as a multi-byte code page has
+// them read, is checked on its own.
 #include "FailingAllocator.h"
 #include "hostile/OpenFiles.h"
 #include "host/CheckedHost.h"
 #include "host/FileList.h"
+#include "import/RecordReading.h"
 #include "plugin/HResultError.h"
 #include "support/Records.h"
 
@@ -19,17 +22,18 @@ extern "C" Plugin::IGroundBasedMIP* CreatePlugin();
 
 namespace {
 
-// The line is large enough that the records and the converted line each take
-// one allocation of at least kLarge bytes, and its bytes take none.
+// The line is large enough that its bytes as read, the records, the converted
+// line and the parser's record each take allocations of at least kLarge bytes.
 constexpr std::size_t kLineBytes = std::size_t{6} << 20;
-constexpr std::size_t kLarge = std::size_t{16} << 20;
+constexpr std::size_t kLarge = std::size_t{4} << 20;
 
 enum class Outcome { Imported, AllocatorFailure, OutOfMemoryError, OtherError };
 
-Outcome ImportCatching(CCheckedHost& host, Plugin::IGroundBasedMIP& plugin, Plugin::IEnumerator<const wchar_t*>& files)
+template <class Run>
+Outcome Catching(Run run)
 {
     try {
-        host.Import(plugin, files);
+        run();
         return Outcome::Imported;
     } catch (const std::bad_alloc&) {
         return Outcome::AllocatorFailure;
@@ -44,6 +48,33 @@ struct PluginRelease {
     void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
 };
 
+// Runs attempt with the nth large allocation failing, for n = 1, 2, ... until
+// it completes; each failure must leave no block behind and the file closed.
+// Returns the ways in which the failing attempts ended.
+template <class Attempt>
+std::set<Outcome> FailEachLargeAllocation(const CTempFile& file, Attempt attempt)
+{
+    std::set<Outcome> failures;
+    for (int nth = 1;; ++nth) {
+        SCOPED_TRACE("large allocation " + std::to_string(nth) + " fails");
+        if (nth == 50) {
+            ADD_FAILURE() << "the import never completed";
+            return failures;
+        }
+        const std::int64_t blocksBefore = FailingAllocator::LiveBlocks();
+        FailingAllocator::FailNthLarge(kLarge, nth);
+        const Outcome outcome = attempt();
+        FailingAllocator::Disarm();
+        EXPECT_EQ(FailingAllocator::LiveBlocks(), blocksBefore);
+        EXPECT_FALSE(IsOpenInThisProcess(file.Path()));
+        if (outcome == Outcome::Imported) {
+            EXPECT_FALSE(FailingAllocator::Failed());
+            return failures;
+        }
+        failures.insert(outcome);
+    }
+}
+
 TEST(OutOfMemory, ALargeLineFailsCleanlyWhereverMemoryRunsOut)
 {
     const CTempFile file(std::string(kLineBytes, 'A'));
@@ -51,32 +82,32 @@ TEST(OutOfMemory, ALargeLineFailsCleanlyWhereverMemoryRunsOut)
     CFileList files({file.WidePath()});
     {
         CCheckedHost warmUp; // the first import sets up what lives as long as the library
-        ASSERT_EQ(ImportCatching(warmUp, *plugin, files), Outcome::Imported);
+        ASSERT_EQ(Catching([&] { warmUp.Import(*plugin, files); }), Outcome::Imported);
     }
 
-    std::set<Outcome> failures;
-    for (int nth = 1;; ++nth) {
-        SCOPED_TRACE("large allocation " + std::to_string(nth) + " fails");
-        ASSERT_LT(nth, 50) << "the import never completed";
-        const std::int64_t blocksBefore = FailingAllocator::LiveBlocks();
-        Outcome outcome = Outcome::Imported;
-        {
-            CCheckedHost host;
-            FailingAllocator::FailNthLarge(kLarge, nth);
-            outcome = ImportCatching(host, *plugin, files);
-            FailingAllocator::Disarm();
-            EXPECT_EQ(host.Objects().LiveObjects(), 0);
-            if (outcome == Outcome::Imported) {
-                EXPECT_FALSE(FailingAllocator::Failed());
-                EXPECT_TRUE(host.Faults().empty());
-            }
+    const std::set<Outcome> failures = FailEachLargeAllocation(file, [&] {
+        CCheckedHost host;
+        const Outcome outcome = Catching([&] { host.Import(*plugin, files); });
+        EXPECT_EQ(host.Objects().LiveObjects(), 0);
+        if (outcome == Outcome::Imported) {
+            EXPECT_TRUE(host.Faults().empty());
         }
-        EXPECT_EQ(FailingAllocator::LiveBlocks(), blocksBefore);
-        EXPECT_FALSE(IsOpenInThisProcess(file.Path()));
-        if (outcome == Outcome::Imported)
-            break;
-        failures.insert(outcome);
-    }
+        return outcome;
+    });
+    EXPECT_TRUE(failures.count(Outcome::AllocatorFailure)) << "no large allocation ever failed";
+    EXPECT_FALSE(failures.count(Outcome::OtherError));
+}
+
+TEST(OutOfMemory, ALargeLineReadAsConvertedLinesFailsCleanly)
+{
+    const CTempFile file(std::string(kLineBytes, 'A'));
+    const std::set<Outcome> failures = FailEachLargeAllocation(file, [&] {
+        return Catching([&] {
+            Platform::CTextFile text;
+            ASSERT_TRUE(text.Open(file.WidePath()));
+            EXPECT_EQ(ReadRecords(text, 84, std::nullopt).Count(), (kLineBytes + 83) / 84);
+        });
+    });
     EXPECT_TRUE(failures.count(Outcome::OutOfMemoryError)) << "the converted line's buffer never failed";
     EXPECT_FALSE(failures.count(Outcome::OtherError));
 }

@@ -8,6 +8,7 @@
 #include <iconv.h>
 #endif
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -66,6 +67,22 @@ TEST(AnsiToWide, MapsEveryByteByWindowsTable)
     EXPECT_EQ(Widen(0x98), L'\u0098');
     EXPECT_EQ(Widen(0xC0), L'А');
     EXPECT_EQ(Widen(0xFF), L'я');
+}
+
+// The table of the single-byte code page converts as AnsiToWide does, byte by
+// byte and whole texts alike.
+TEST(AnsiToWide, TableOfTheSingleByteCodePageAgreesWithTheConversion)
+{
+    const std::optional<Platform::ByteTable> table = Platform::AnsiByteTable();
+    ASSERT_TRUE(table);
+    char all[256];
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        all[byte] = static_cast<char>(byte);
+        EXPECT_EQ((*table)[byte], Widen(byte)) << "byte " << byte;
+    }
+    wchar_t converted[256];
+    ASSERT_EQ(Platform::AnsiToWide(all, 256, converted, 256), 256);
+    EXPECT_TRUE(std::equal(table->begin(), table->end(), converted));
 }
 
 TEST(AnsiToWide, AnswersTheNeededLengthAndRefusesATooSmallBuffer)
