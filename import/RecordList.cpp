@@ -1,6 +1,13 @@
 #include "RecordList.h"
 
+#include "ByteWidening.h"
+
 #include <algorithm>
+
+CRecordList::CRecordList(const std::optional<Platform::ByteTable>& byteTable)
+    : m_byteTable(byteTable), m_keepsAscii(byteTable && KeepsAscii(*byteTable))
+{
+}
 
 void CRecordList::Reserve(std::size_t characters)
 {
@@ -40,9 +47,8 @@ void CRecordList::CopyRecord(std::size_t i, std::wstring& record) const
     const auto offset = static_cast<std::ptrdiff_t>(begin);
     const auto length = static_cast<std::ptrdiff_t>(record.size());
     if (HoldsBytes()) {
-        const Platform::ByteTable& table = *m_byteTable;
-        std::transform(m_bytes.begin() + offset, m_bytes.begin() + offset + length, record.begin(),
-                       [&table](char byte) { return table[static_cast<unsigned char>(byte)]; });
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.data()) + offset;
+        WidenBytes(bytes, record.size(), *m_byteTable, m_keepsAscii, record.data());
     } else {
         std::copy(m_text.begin() + offset, m_text.begin() + offset + length, record.begin());
     }

@@ -25,7 +25,7 @@ class CRecordList {
 public:
     // A list of code page bytes widened through byteTable, or, without a
     // table, of converted wide text.
-    explicit CRecordList(const std::optional<Platform::ByteTable>& byteTable) : m_byteTable(byteTable) {}
+    explicit CRecordList(const std::optional<Platform::ByteTable>& byteTable);
 
     bool HoldsBytes() const { return m_byteTable.has_value(); }
 
@@ -50,6 +50,7 @@ private:
     std::size_t BlockSize() const { return HoldsBytes() ? m_bytes.size() : m_text.size(); }
 
     std::optional<Platform::ByteTable> m_byteTable;
+    bool m_keepsAscii; // the table maps each byte below 0x80 to itself
     std::string m_bytes;    // the block, with a byte table
     std::u16string m_text;  // the block, without
     std::vector<std::size_t> m_ends;

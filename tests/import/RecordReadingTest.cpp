@@ -52,6 +52,10 @@ std::wstring Numbered(std::size_t length)
     return text;
 }
 
+// 16 ASCII characters, 16 with Cyrillic among them, 16 ASCII again and a
+// short Cyrillic tail.
+constexpr std::wstring_view kMixed = L"        1000    ПУНКТ-7      ЁЖ      123.456     1.5Тчк";
+
 std::string Narrow(const std::wstring& text)
 {
     return std::string(text.begin(), text.end());
@@ -73,6 +77,7 @@ TEST(RecordReading, ReadsLinesAsWindowsTextModeDoes)
         {"Ctrl-Z ends the input", "ab\ncd\x1A" "ef\ngh\n", {L"ab", L"cd"}},
         {"an empty file", "", {}},
         {"code page 1251", ToCp1251(L"Пункт Ёж\r\nяЯ"), {L"Пункт Ёж", L"яЯ"}},
+        {"runs of ASCII and of Cyrillic", ToCp1251(kMixed), {std::wstring(kMixed)}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RecordsOf(c.bytes, kWholeLines), c.lines) << c.name;
@@ -122,6 +127,19 @@ TEST(RecordReading, CountsRecordLengthsInWideCharacters)
     for (int i = 0; i < 13; ++i)
         text += L"ПУНКТ-ТОЧ" + std::to_wstring(i % 10);
     EXPECT_THAT(RecordsOf(ToCp1251(text), 84), ElementsAre(text.substr(0, 84), text.substr(84)));
+}
+
+TEST(RecordReading, WidensBytesThroughATableThatMovesAscii)
+{
+    // A code page unlike any real one: every byte one place up.
+    Platform::ByteTable table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = static_cast<wchar_t>(byte + 1);
+    CRecordList list(table);
+    list.AppendLine(std::string(40, 'a') + "\xC0", 84);
+    std::wstring record;
+    list.CopyRecord(0, record);
+    EXPECT_EQ(record, std::wstring(40, L'b') + L'\u00C1');
 }
 
 } // namespace
