@@ -9,8 +9,9 @@ CRecordList::CRecordList(const std::optional<Platform::ByteTable>& byteTable)
 {
 }
 
-void CRecordList::Reserve(std::size_t characters)
+void CRecordList::Reserve(std::size_t characters, std::size_t recordLength)
 {
+    m_ends.reserve(characters / recordLength + 1);
     if (HoldsBytes())
         m_bytes.reserve(characters);
     else

@@ -29,8 +29,9 @@ public:
 
     bool HoldsBytes() const { return m_byteTable.has_value(); }
 
-    // Prepares room for about this many characters in all.
-    void Reserve(std::size_t characters);
+    // Prepares room for about this many characters in all, and for the
+    // records they make when the lines fill their records.
+    void Reserve(std::size_t characters, std::size_t recordLength);
 
     // Cuts a line into records of recordLength characters; the rest of the
     // line, when shorter, becomes one further record. An empty line adds none.

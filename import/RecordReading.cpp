@@ -8,7 +8,7 @@ CRecordList ReadRecords(Platform::CTextFile& file, std::size_t recordLength,
 {
     CRecordList records(byteTable);
     // Each byte becomes at most one character.
-    records.Reserve(file.SizeHint());
+    records.Reserve(file.SizeHint(), recordLength);
     CLineReader reader(file);
     std::string line;
     if (records.HoldsBytes()) {
