@@ -2,14 +2,40 @@
 // plug-in's export by a host that checks every import invariant. The first
 // byte less '0' is the device type the host's settings hold ('0' the 3TA5,
 // '1' and every other value the 4TA5); the rest is the file. Both imports of
-// the file must look alike to the host: no state passes between files.
+// the file must look alike to the host: no state passes between files. The
+// file's records, held as bytes of the code page as the plug-in holds them,
+// must also equal those of its lines converted first, as a multi-byte code
+// page has them read.
 #include "../host/CheckedHost.h"
 #include "../host/FileList.h"
 #include "../host/SettingsStore.h"
+#include "../import/RecordReading.h"
 #include "FuzzCheck.h"
 #include "MemoryFile.h"
 
 extern "C" Plugin::IGroundBasedMIP* CreatePlugin();
+
+namespace {
+
+std::vector<std::wstring> RecordsOf(const CMemoryFile& file, std::size_t recordLength,
+                                    const std::optional<Platform::ByteTable>& byteTable)
+{
+    Platform::CTextFile text;
+    FuzzCheck(text.Open(file.Path()), "the input cannot be opened");
+    const CRecordList list = ReadRecords(text, recordLength, byteTable);
+    std::vector<std::wstring> records(list.Count());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        list.CopyRecord(i, records[i]);
+    return records;
+}
+
+void CheckRecordForms(const CMemoryFile& file, std::size_t recordLength)
+{
+    FuzzCheck(RecordsOf(file, recordLength, Platform::AnsiByteTable()) == RecordsOf(file, recordLength, std::nullopt),
+              "the records of bytes differ from those of the converted lines");
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -29,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheckNoFaults(host.Faults());
     FuzzCheck(host.FileDigests().size() == 2 && host.FileDigests()[0] == host.FileDigests()[1],
               "the second import of the same file differs from the first");
+    CheckRecordForms(file, data[0] == '0' ? 84 : 108);
     return 0;
 }
