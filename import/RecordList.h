@@ -52,7 +52,7 @@ private:
 
     std::optional<Platform::ByteTable> m_byteTable;
     bool m_keepsAscii; // the table maps each byte below 0x80 to itself
-    std::string m_bytes;    // the block, with a byte table
-    std::u16string m_text;  // the block, without
+    std::string m_bytes; // the block, with a byte table
+    std::u16string m_text; // the block, without
     std::vector<std::size_t> m_ends;
 };
