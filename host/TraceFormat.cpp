@@ -115,12 +115,6 @@ void AppendShortest(std::string& out, double value)
     out.append(digits, WriteShortest(digits, value));
 }
 
-void AppendShortest(std::string& out, float value)
-{
-    char digits[kMaxNumberChars];
-    out.append(digits, WriteShortest(digits, value));
-}
-
 void AppendJsonString(std::string& out, std::wstring_view text)
 {
     AppendWritten(out, 2 + kMaxJsonCharsPerUnit * text.size(),

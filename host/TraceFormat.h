@@ -16,4 +16,3 @@ void AppendJsonString(std::string& out, std::wstring_view text);
 
 // Appends the shortest decimal that reads back to the same value.
 void AppendShortest(std::string& out, double value);
-void AppendShortest(std::string& out, float value);

@@ -105,18 +105,13 @@ char* WriteUtf8(char* out, char32_t character)
     return out;
 }
 
-void AppendUtf8(std::string& out, char32_t character)
-{
-    char bytes[kMaxUtf8Bytes];
-    out.append(bytes, WriteUtf8(bytes, character));
-}
-
 std::string ToUtf8(std::wstring_view text)
 {
     std::string out;
     out.reserve(text.size());
+    char bytes[kMaxUtf8Bytes];
     for (std::size_t i = 0; i < text.size();)
-        AppendUtf8(out, NextCharacter(text, i));
+        out.append(bytes, WriteUtf8(bytes, NextCharacter(text, i)));
     return out;
 }
 

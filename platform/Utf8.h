@@ -24,7 +24,4 @@ inline constexpr std::size_t kMaxUtf8Bytes = 4;
 // kMaxUtf8Bytes, and returns the end of what was written.
 char* WriteUtf8(char* out, char32_t character);
 
-// Appends the UTF-8 form of one character to out.
-void AppendUtf8(std::string& out, char32_t character);
-
 } // namespace Platform

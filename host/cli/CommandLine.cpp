@@ -2,12 +2,12 @@
 
 #include "Console.h"
 #include "ExitStatus.h"
+#include "IntegerText.h"
 
 #include <CLI/CLI.hpp>
 #include <boost/algorithm/string/predicate.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 
 namespace {
@@ -129,11 +129,7 @@ std::optional<int> ReadDeviceType(std::string_view text)
         return 0;
     if (boost::algorithm::iequals(text, "4TA5"))
         return 1;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
+    return ReadInteger(text);
 }
 
 std::optional<OutputFormat> ReadOutputFormat(std::string_view text)

@@ -12,6 +12,7 @@
 #include "../FileList.h"
 #include "../HostObjects.h"
 #include "../HostTarget.h"
+#include "../ReferenceBalance.h"
 
 namespace {
 
@@ -57,15 +58,12 @@ bool ImportAll(CLoadedPlugin& plugin, const CommandLine& commandLine, Plugin::II
 }
 
 // Every host object the plug-in acquired must have been released once.
-bool ReferencesBalanced(const CHostObjects& objects)
+bool ReferencesBalanced(const CReferenceBalance& balance)
 {
-    if (objects.LiveObjects() != 0)
-        Console::ReportProblem("the plug-in did not release " + std::to_string(objects.LiveObjects())
-                               + " host objects");
-    if (objects.ExcessReleases() != 0)
-        Console::ReportProblem("the plug-in released host objects " + std::to_string(objects.ExcessReleases())
-                               + " times too often");
-    return objects.LiveObjects() == 0 && objects.ExcessReleases() == 0;
+    const std::string imbalance = balance.Check();
+    if (!imbalance.empty())
+        Console::ReportProblem("the plug-in left its host references out of balance: " + imbalance);
+    return imbalance.empty();
 }
 
 } // namespace
@@ -81,13 +79,14 @@ int RunImport(const CommandLine& commandLine)
     CProgressBar progress(WantsProgressBar(commandLine.files), commandLine.files.size());
     CImportMonitor monitor(*format, out, progress);
     CHostObjects objects(monitor);
+    const CReferenceBalance balance(objects);
     CHostTarget target(monitor, objects);
     const bool completed = ImportAll(plugin, commandLine, target, progress);
     format->Finish();
     progress.Clear();
     out.Flush();
 
-    const bool balanced = ReferencesBalanced(objects);
+    const bool balanced = ReferencesBalanced(balance);
     if (!Console::OutputIntact()) {
         Console::ReportProblem("the output could not be written in full");
         return kExitFileProblem;

@@ -1,10 +1,13 @@
 #include "SettingsFile.h"
 
 #include "Arguments.h"
+#include "IntegerText.h"
 
 #include "../../platform/Utf8.h"
 
-#include <charconv>
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -42,20 +45,7 @@ std::optional<std::filesystem::path> ConfigurationFolder()
 
 std::string Trimmed(std::string_view text)
 {
-    const std::size_t begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string_view::npos)
-        return {};
-    const std::size_t end = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(begin, end - begin + 1));
-}
-
-std::optional<int> ReadInteger(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return boost::algorithm::trim_copy_if(std::string(text), boost::algorithm::is_any_of(" \t\r"));
 }
 
 // One KEY=INTEGER line into the settings; false when it is not one.
