@@ -1,6 +1,6 @@
-#include "BenchData.h"
+#include "bench/BenchData.h"
 
-#include "../platform/AnsiToWide.h"
+#include "platform/AnsiToWide.h"
 
 #include <cstdio>
 #include <stdexcept>

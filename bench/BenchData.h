@@ -1,7 +1,7 @@
 // Generated input for the benchmarks: records in memory and data files on disk.
 #pragma once
 
-#include "DataGenerator.h"
+#include "bench/DataGenerator.h"
 
 #include <cstddef>
 #include <filesystem>

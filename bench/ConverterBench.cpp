@@ -1,9 +1,9 @@
 // The plug-in's converters, one word a iteration: the time is per word.
-#include "../converters/AngleDMSConverter.h"
-#include "../converters/AngleGonDXXConverter.h"
-#include "../converters/DistanceConverter.h"
-#include "../sdk/RefPtr.h"
-#include "MinimalHost.h"
+#include "converters/AngleDMSConverter.h"
+#include "converters/AngleGonDXXConverter.h"
+#include "converters/DistanceConverter.h"
+#include "sdk/RefPtr.h"
+#include "bench/MinimalHost.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,14 @@
 // make-data's files: fixed-length records on CR LF lines in code page 1251,
 // every kind of record in both angle units, all of it read by the plug-in and
 // the host's converters as a field crew's file would be.
-#include "DataGenerator.h"
+#include "bench/DataGenerator.h"
 #include "host/FileList.h"
 #include "host/HostObjects.h"
 #include "host/HostTarget.h"
 #include "host/SettingsStore.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // make-data: writes a realistic data file of either instrument, of any number
 // of records, for benchmarks and for trying the import on large input.
-#include "DataGenerator.h"
+#include "bench/DataGenerator.h"
 
 #include <CLI/CLI.hpp>
 

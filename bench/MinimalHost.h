@@ -3,7 +3,7 @@
 // accept every text and write its first character as the value.
 #pragma once
 
-#include "../sdk/ImportTarget.h"
+#include "sdk/ImportTarget.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // ParseRecord over generated records of each instrument, one record a
 // iteration: the time is per record. The host's part is the minimal host.
-#include "../parsers/Parser3TA5.h"
-#include "../parsers/Parser4TA5.h"
-#include "BenchData.h"
-#include "MinimalHost.h"
+#include "parsers/Parser3TA5.h"
+#include "parsers/Parser4TA5.h"
+#include "bench/BenchData.h"
+#include "bench/MinimalHost.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // code page's bytes, as with a single-byte ANSI code page; the "Converted"
 // case reads them as a multi-byte code page has them read, each line
 // converted to wide text first.
-#include "../import/RecordReading.h"
-#include "BenchData.h"
+#include "import/RecordReading.h"
+#include "bench/BenchData.h"
 
 #include <benchmark/benchmark.h>
 

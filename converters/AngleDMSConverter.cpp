@@ -1,6 +1,6 @@
-#include "AngleDMSConverter.h"
+#include "converters/AngleDMSConverter.h"
 
-#include "TextRewriting.h"
+#include "converters/TextRewriting.h"
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/trim.hpp>

@@ -2,8 +2,8 @@
 // rest seconds. The host reads DDD.MM.SS through its converter of format 1.
 #pragma once
 
-#include "../sdk/Converters.h"
-#include "WrappingConverter.h"
+#include "sdk/Converters.h"
+#include "converters/WrappingConverter.h"
 
 class CAngleDMSConverter : public CWrappingConverter<Plugin::IAngleConverter> {
 public:

@@ -1,6 +1,6 @@
-#include "AngleGonDXXConverter.h"
+#include "converters/AngleGonDXXConverter.h"
 
-#include "TextRewriting.h"
+#include "converters/TextRewriting.h"
 
 CAngleGonDXXConverter::CAngleGonDXXConverter(Plugin::IConverterProvider* provider, int formatCode)
     : CWrappingConverter(provider ? provider->GetAngleConverter(formatCode) : nullptr)

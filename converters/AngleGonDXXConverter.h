@@ -3,8 +3,8 @@
 // given (3 or 4); both codes get the same text.
 #pragma once
 
-#include "../sdk/Converters.h"
-#include "WrappingConverter.h"
+#include "sdk/Converters.h"
+#include "converters/WrappingConverter.h"
 
 class CAngleGonDXXConverter : public CWrappingConverter<Plugin::IAngleConverter> {
 public:

@@ -1,6 +1,6 @@
-#include "DistanceConverter.h"
+#include "converters/DistanceConverter.h"
 
-#include "TextRewriting.h"
+#include "converters/TextRewriting.h"
 
 CDistanceConverter::CDistanceConverter(Plugin::IConverterProvider* provider)
     : CWrappingConverter(provider ? provider->GetDistanceConverter(kFormatCode) : nullptr)

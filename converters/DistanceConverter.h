@@ -2,8 +2,8 @@
 // The host reads the decimal text through its converter of format 0.
 #pragma once
 
-#include "../sdk/Converters.h"
-#include "WrappingConverter.h"
+#include "sdk/Converters.h"
+#include "converters/WrappingConverter.h"
 
 class CDistanceConverter : public CWrappingConverter<Plugin::IDistanceConverter> {
 public:

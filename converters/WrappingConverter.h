@@ -3,8 +3,8 @@
 // on. The number always comes from the host.
 #pragma once
 
-#include "../sdk/RefCounted.h"
-#include "../sdk/RefPtr.h"
+#include "sdk/RefCounted.h"
+#include "sdk/RefPtr.h"
 
 #include <string>
 

@@ -3,14 +3,14 @@
 // The first byte modulo 4 picks the converter: 0 the distance converter, 1
 // degrees-minutes-seconds, 2 and 3 the three-digit form with format codes 3
 // and 4. The rest, read as UTF-8 up to its first zero character, is the word.
-#include "../converters/AngleDMSConverter.h"
-#include "../converters/AngleGonDXXConverter.h"
-#include "../converters/DistanceConverter.h"
-#include "../host/HostObjects.h"
-#include "../host/ValueReading.h"
-#include "../platform/Utf8.h"
-#include "../sdk/RefPtr.h"
-#include "FuzzCheck.h"
+#include "converters/AngleDMSConverter.h"
+#include "converters/AngleGonDXXConverter.h"
+#include "converters/DistanceConverter.h"
+#include "host/HostObjects.h"
+#include "host/ValueReading.h"
+#include "platform/Utf8.h"
+#include "sdk/RefPtr.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -6,12 +6,12 @@
 // file's records, held as bytes of the code page as the plug-in holds them,
 // must also equal those of its lines converted first, as a multi-byte code
 // page has them read.
-#include "../host/CheckedHost.h"
-#include "../host/FileList.h"
-#include "../host/SettingsStore.h"
-#include "../import/RecordReading.h"
-#include "FuzzCheck.h"
-#include "MemoryFile.h"
+#include "tests/oracles/CheckedHost.h"
+#include "host/FileList.h"
+#include "host/SettingsStore.h"
+#include "import/RecordReading.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/MemoryFile.h"
 
 extern "C" Plugin::IGroundBasedMIP* CreatePlugin();
 

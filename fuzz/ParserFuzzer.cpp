@@ -3,13 +3,13 @@
 // text) and split at line feeds into records of any length and content. A
 // parser reports only what records hold, never the driver's calls, and leaves
 // every host reference returned when it is destroyed.
-#include "../host/HostObjects.h"
-#include "../host/HostTarget.h"
-#include "../host/ReferenceBalance.h"
-#include "../parsers/Parser3TA5.h"
-#include "../parsers/Parser4TA5.h"
-#include "../platform/Utf8.h"
-#include "FuzzCheck.h"
+#include "host/HostObjects.h"
+#include "host/HostTarget.h"
+#include "host/ReferenceBalance.h"
+#include "parsers/Parser3TA5.h"
+#include "parsers/Parser4TA5.h"
+#include "platform/Utf8.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <string_view>
 #include <vector>

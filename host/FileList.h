@@ -2,7 +2,7 @@
 // of zero-terminated paths that the list keeps owning.
 #pragma once
 
-#include "../sdk/Enumerator.h"
+#include "sdk/Enumerator.h"
 
 #include <string>
 #include <vector>

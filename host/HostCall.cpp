@@ -1,4 +1,4 @@
-#include "HostCall.h"
+#include "host/HostCall.h"
 
 const char* OpName(HostOp op)
 {

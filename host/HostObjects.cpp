@@ -1,6 +1,6 @@
-#include "HostObjects.h"
+#include "host/HostObjects.h"
 
-#include "ValueReading.h"
+#include "host/ValueReading.h"
 
 #include <optional>
 #include <string_view>

@@ -3,8 +3,8 @@
 // reports every call made on it.
 #pragma once
 
-#include "../sdk/Converters.h"
-#include "HostCall.h"
+#include "sdk/Converters.h"
+#include "host/HostCall.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "HostPropertyList.h"
+#include "host/HostPropertyList.h"
 
-#include "../sdk/Bstr.h"
+#include "sdk/Bstr.h"
 
 #include <memory>
 

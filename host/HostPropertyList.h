@@ -2,7 +2,7 @@
 // it and answers GetValue with the value chosen for a property.
 #pragma once
 
-#include "../sdk/PropertyList.h"
+#include "sdk/PropertyList.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "HostTarget.h"
+#include "host/HostTarget.h"
 
 Plugin::IConverterProvider* CHostTarget::GetConverterProvider()
 {

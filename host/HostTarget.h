@@ -2,9 +2,9 @@
 // converter providers made by the run's host objects.
 #pragma once
 
-#include "../sdk/ImportTarget.h"
-#include "HostCall.h"
-#include "HostObjects.h"
+#include "sdk/ImportTarget.h"
+#include "host/HostCall.h"
+#include "host/HostObjects.h"
 
 class CHostTarget : public Plugin::IImportTarget {
 public:

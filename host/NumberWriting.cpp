@@ -1,4 +1,4 @@
-#include "NumberWriting.h"
+#include "host/NumberWriting.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "PluginLibrary.h"
+#include "host/PluginLibrary.h"
 
-#include "../platform/Utf8.h"
+#include "platform/Utf8.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,7 +1,7 @@
 // The plug-in library loaded by path, and its CreatePlugin export.
 #pragma once
 
-#include "../sdk/Plugin.h"
+#include "sdk/Plugin.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "ReferenceBalance.h"
+#include "host/ReferenceBalance.h"
 
 CReferenceBalance::CReferenceBalance(const CHostObjects& objects)
     : m_objects(objects), m_live(objects.LiveObjects()), m_excessReleases(objects.ExcessReleases())

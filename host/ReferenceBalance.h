@@ -4,8 +4,8 @@
 // may have found an object already at count 0.
 #pragma once
 
-#include "HostCall.h"
-#include "HostObjects.h"
+#include "host/HostCall.h"
+#include "host/HostObjects.h"
 
 #include <cstdint>
 #include <string>

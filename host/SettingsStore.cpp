@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "host/SettingsStore.h"
 
 int CSettingsStore::ReadInt(const wchar_t* key, int defaultValue)
 {

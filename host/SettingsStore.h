@@ -1,7 +1,7 @@
 // The host's settings: integers by key, read and written by the plug-in.
 #pragma once
 
-#include "../sdk/Settings.h"
+#include "sdk/Settings.h"
 
 #include <map>
 #include <optional>

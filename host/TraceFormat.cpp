@@ -1,9 +1,9 @@
-#include "TraceFormat.h"
+#include "host/TraceFormat.h"
 
-#include "NumberWriting.h"
-#include "TextWriting.h"
+#include "host/NumberWriting.h"
+#include "host/TextWriting.h"
 
-#include "../platform/Utf8.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // same value (a float for SetProgress, a double otherwise).
 #pragma once
 
-#include "HostCall.h"
+#include "host/HostCall.h"
 
 #include <string>
 

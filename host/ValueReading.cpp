@@ -1,4 +1,4 @@
-#include "ValueReading.h"
+#include "host/ValueReading.h"
 
 #include <array>
 #include <charconv>

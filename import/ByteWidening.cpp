@@ -1,4 +1,4 @@
-#include "ByteWidening.h"
+#include "import/ByteWidening.h"
 
 #include <algorithm>
 

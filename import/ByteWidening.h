@@ -2,7 +2,7 @@
 // page's table.
 #pragma once
 
-#include "../platform/AnsiToWide.h"
+#include "platform/AnsiToWide.h"
 
 #include <cstddef>
 

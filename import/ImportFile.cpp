@@ -1,13 +1,14 @@
 // The file import driver: one data file into a sequence of records, fed to a
 // parser of the selected instrument, with the current record, the progress
 // and the file's verdict told to the target.
-#include "../parsers/Parser3TA5.h"
-#include "../parsers/Parser4TA5.h"
-#include "../plugin/ImportPlugin.h"
-#include "../plugin/Texts.h"
-#include "../resources/Messages.h"
-#include "Progress.h"
-#include "RecordReading.h"
+#include "import/ImportFile.h"
+
+#include "parsers/Parser3TA5.h"
+#include "parsers/Parser4TA5.h"
+#include "plugin/services/Texts.h"
+#include "resources/Messages.h"
+#include "import/Progress.h"
+#include "import/RecordReading.h"
 
 #include <memory>
 
@@ -40,7 +41,7 @@ void ReportText(Plugin::IImportTarget& target, int textId)
 
 } // namespace
 
-void CImportPluginImpl::ImportFile(const std::wstring& path, Plugin::IImportTarget* target)
+void ImportFile(const std::wstring& path, int deviceType, Plugin::IImportTarget* target)
 {
     target->SetCurrentFile(path.c_str());
     Platform::CTextFile file;
@@ -48,7 +49,7 @@ void CImportPluginImpl::ImportFile(const std::wstring& path, Plugin::IImportTarg
         ReportText(*target, IDS_CANNOT_OPEN_FILE);
         return;
     }
-    const std::unique_ptr<IParser> parser = CreateParser(m_deviceType, target);
+    const std::unique_ptr<IParser> parser = CreateParser(deviceType, target);
     const auto recordLength = static_cast<std::size_t>(parser->GetRecordLength());
     ParseRecords(ReadRecords(file, recordLength, Platform::AnsiByteTable()), *parser, *target);
     parser->Finish();

@@ -1,7 +1,7 @@
-#include "LineConverter.h"
+#include "import/LineConverter.h"
 
-#include "../platform/AnsiToWide.h"
-#include "../plugin/HResultError.h"
+#include "platform/AnsiToWide.h"
+#include "plugin/services/HResultError.h"
 
 #include <algorithm>
 #include <climits>

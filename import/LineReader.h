@@ -1,7 +1,7 @@
 // Splits the translated bytes of a text file into lines.
 #pragma once
 
-#include "../platform/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "RecordList.h"
+#include "import/RecordList.h"
 
-#include "ByteWidening.h"
+#include "import/ByteWidening.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 // wchar_t on Windows is UTF-16 anyway), so nothing is lost.
 #pragma once
 
-#include "../platform/AnsiToWide.h"
+#include "platform/AnsiToWide.h"
 
 #include <cstddef>
 #include <optional>

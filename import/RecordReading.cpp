@@ -1,7 +1,7 @@
-#include "RecordReading.h"
+#include "import/RecordReading.h"
 
-#include "LineConverter.h"
-#include "LineReader.h"
+#include "import/LineConverter.h"
+#include "import/LineReader.h"
 
 CRecordList ReadRecords(Platform::CTextFile& file, std::size_t recordLength,
                         const std::optional<Platform::ByteTable>& byteTable)

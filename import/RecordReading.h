@@ -1,8 +1,8 @@
 // Reads a whole data file into records.
 #pragma once
 
-#include "../platform/TextFile.h"
-#include "RecordList.h"
+#include "platform/TextFile.h"
+#include "import/RecordList.h"
 
 // Every line of the file, cut at its first zero byte, as wide text cut into
 // records of recordLength characters, in file order. With the table of a

@@ -1,7 +1,7 @@
 // The job record and the pieces of station and observation records that both
 // instruments share.
-#include "JobDate.h"
-#include "ParserBase.h"
+#include "parsers/JobDate.h"
+#include "parsers/ParserBase.h"
 
 using Plugin::IImportTarget;
 

@@ -1,4 +1,4 @@
-#include "JobDate.h"
+#include "parsers/JobDate.h"
 
 #include <boost/lexical_cast/try_lexical_convert.hpp>
 

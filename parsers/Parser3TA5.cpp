@@ -1,4 +1,4 @@
-#include "Parser3TA5.h"
+#include "parsers/Parser3TA5.h"
 
 using Plugin::IImportTarget;
 

@@ -12,7 +12,7 @@
 //  observation '3'      point       code     distance A h. angle  v. angle  distance B
 #pragma once
 
-#include "ParserBase.h"
+#include "parsers/ParserBase.h"
 
 class CParser3TA5 : public CParserBase {
 public:

@@ -1,4 +1,4 @@
-#include "Parser4TA5.h"
+#include "parsers/Parser4TA5.h"
 
 using Plugin::IImportTarget;
 

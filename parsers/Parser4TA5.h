@@ -13,7 +13,7 @@
 //  observation '3'  point   code  distance A  distance B  h. angle  v. angle  distance  height
 #pragma once
 
-#include "ParserBase.h"
+#include "parsers/ParserBase.h"
 
 class CParser4TA5 : public CParserBase {
 public:

@@ -1,8 +1,8 @@
-#include "ParserBase.h"
+#include "parsers/ParserBase.h"
 
-#include "../converters/AngleDMSConverter.h"
-#include "../converters/AngleGonDXXConverter.h"
-#include "../converters/DistanceConverter.h"
+#include "converters/AngleDMSConverter.h"
+#include "converters/AngleGonDXXConverter.h"
+#include "converters/DistanceConverter.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // observation records are built.
 #pragma once
 
-#include "../sdk/Converters.h"
-#include "../sdk/ImportTarget.h"
-#include "../sdk/RefPtr.h"
-#include "Parser.h"
-#include "WhiteSpace.h"
+#include "sdk/Converters.h"
+#include "sdk/ImportTarget.h"
+#include "sdk/RefPtr.h"
+#include "parsers/Parser.h"
+#include "parsers/WhiteSpace.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "WhiteSpace.h"
+#include "parsers/WhiteSpace.h"
 
 #include <boost/algorithm/string/trim.hpp>
 

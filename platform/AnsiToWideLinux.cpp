@@ -1,6 +1,6 @@
 // Without a per-thread ANSI code page, lines are read in code page 1251, one
 // character per byte, with Windows' table for that code page.
-#include "AnsiToWide.h"
+#include "platform/AnsiToWide.h"
 
 #include <array>
 #include <cstring>

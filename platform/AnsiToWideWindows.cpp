@@ -1,4 +1,4 @@
-#include "AnsiToWide.h"
+#include "platform/AnsiToWide.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 // The library holds its own string table, laid out in blocks exactly as a
 // Windows module's string-table resources are.
-#include "StringTable.h"
+#include "platform/StringTable.h"
 
-#include "../resources/Messages.h"
+#include "resources/Messages.h"
 
 #include <map>
 #include <string>

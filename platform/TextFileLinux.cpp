@@ -1,8 +1,8 @@
 // Text mode as Windows reads it, written out for a platform whose files have
 // no such mode; paths are named in UTF-8.
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
-#include "Utf8.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cstring>

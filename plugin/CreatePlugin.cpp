@@ -1,5 +1,5 @@
 // The library's one export.
-#include "ImportPlugin.h"
+#include "plugin/ImportPlugin.h"
 
 #ifdef _WIN32
 #define PLUGIN_EXPORT __declspec(dllexport)

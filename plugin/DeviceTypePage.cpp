@@ -1,10 +1,10 @@
 // The settings page: one combo property with the two instruments, whose
 // choice becomes the device type.
-#include "../sdk/ComboItem.h"
-#include "../sdk/EnumeratorImpl.h"
-#include "../resources/Messages.h"
-#include "ImportPlugin.h"
-#include "Texts.h"
+#include "sdk/ComboItem.h"
+#include "sdk/EnumeratorImpl.h"
+#include "resources/Messages.h"
+#include "plugin/ImportPlugin.h"
+#include "plugin/services/Texts.h"
 
 namespace {
 

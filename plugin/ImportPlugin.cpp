@@ -1,7 +1,8 @@
-#include "ImportPlugin.h"
+#include "plugin/ImportPlugin.h"
 
-#include "../sdk/Bstr.h"
-#include "HResultError.h"
+#include "sdk/Bstr.h"
+#include "import/ImportFile.h"
+#include "plugin/services/HResultError.h"
 
 namespace {
 
@@ -56,4 +57,9 @@ void CImportPluginImpl::Import(Plugin::IEnumerator<const wchar_t*>* files, Plugi
         const std::wstring path = files->Current();
         ImportFile(path, target);
     }
+}
+
+void CImportPluginImpl::ImportFile(const std::wstring& path, Plugin::IImportTarget* target)
+{
+    ::ImportFile(path, m_deviceType, target);
 }

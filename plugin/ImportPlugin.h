@@ -2,7 +2,7 @@
 // settings page and the import of file lists.
 #pragma once
 
-#include "../sdk/PluginImpl.h"
+#include "sdk/PluginImpl.h"
 
 #include <string>
 #include <utility>

@@ -5,7 +5,7 @@
 // made on one side of the boundary is freed alike on the other.
 #pragma once
 
-#include "Types.h"
+#include "sdk/Types.h"
 
 #ifndef _WIN32
 #include <cstdint>

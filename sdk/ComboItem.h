@@ -1,9 +1,9 @@
 // One choice of a combo property, handed to the host's property list.
 #pragma once
 
-#include "Bstr.h"
-#include "PropertyList.h"
-#include "RefCounted.h"
+#include "sdk/Bstr.h"
+#include "sdk/PropertyList.h"
+#include "sdk/RefCounted.h"
 
 #include <string>
 

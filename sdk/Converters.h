@@ -1,7 +1,7 @@
 // Value converters and the provider that hands them out.
 #pragma once
 
-#include "RefCounted.h"
+#include "sdk/RefCounted.h"
 
 namespace Plugin {
 

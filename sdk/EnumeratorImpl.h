@@ -2,7 +2,7 @@
 // lives only during the call it is handed to.
 #pragma once
 
-#include "Enumerator.h"
+#include "sdk/Enumerator.h"
 
 namespace Plugin {
 

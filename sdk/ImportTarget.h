@@ -5,7 +5,7 @@
 // operations the plug-in never calls.
 #pragma once
 
-#include "Converters.h"
+#include "sdk/Converters.h"
 
 namespace Plugin {
 

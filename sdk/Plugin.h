@@ -2,12 +2,12 @@
 // IGroundBasedMIP form one chain of ten operations after AddRef and Release.
 #pragma once
 
-#include "Enumerator.h"
-#include "ImportTarget.h"
-#include "PropertyList.h"
-#include "RefCounted.h"
-#include "Settings.h"
-#include "Types.h"
+#include "sdk/Enumerator.h"
+#include "sdk/ImportTarget.h"
+#include "sdk/PropertyList.h"
+#include "sdk/RefCounted.h"
+#include "sdk/Settings.h"
+#include "sdk/Types.h"
 
 // Set where GCC builds for Windows: GetGuid takes its result pointer
 // explicitly (see IPlugin).

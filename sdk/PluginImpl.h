@@ -2,8 +2,8 @@
 // I, and the settings page's controller as the second base.
 #pragma once
 
-#include "Plugin.h"
-#include "RefCounted.h"
+#include "sdk/Plugin.h"
+#include "sdk/RefCounted.h"
 
 namespace Plugin {
 

@@ -2,9 +2,9 @@
 // the controller through which the host lets the plug-in fill and watch it.
 #pragma once
 
-#include "Enumerator.h"
-#include "RefCounted.h"
-#include "Types.h"
+#include "sdk/Enumerator.h"
+#include "sdk/RefCounted.h"
+#include "sdk/Types.h"
 
 namespace Plugin {
 

@@ -2,8 +2,8 @@
 #include "host/FileList.h"
 #include "host/PluginLibrary.h"
 #include "host/TraceFormat.h"
-#include "support/Records.h"
-#include "support/TraceRecorder.h"
+#include "tests/support/Records.h"
+#include "tests/support/TraceRecorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

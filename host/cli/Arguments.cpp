@@ -1,6 +1,6 @@
-#include "Arguments.h"
+#include "host/cli/Arguments.h"
 
-#include "../../platform/Utf8.h"
+#include "platform/Utf8.h"
 
 std::wstring WidePath(std::string_view argument)
 {

@@ -1,8 +1,8 @@
-#include "CommandLine.h"
+#include "host/cli/CommandLine.h"
 
-#include "Console.h"
-#include "ExitStatus.h"
-#include "IntegerText.h"
+#include "host/cli/console/Console.h"
+#include "host/cli/Program.h"
+#include "host/cli/IntegerText.h"
 
 #include <CLI/CLI.hpp>
 #include <boost/algorithm/string/predicate.hpp>

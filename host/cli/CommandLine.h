@@ -1,7 +1,7 @@
 // What the user asked for on the command line.
 #pragma once
 
-#include "OutputFormat.h"
+#include "host/cli/formats/OutputFormat.h"
 
 #include <optional>
 #include <string>

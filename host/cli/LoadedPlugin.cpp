@@ -1,7 +1,7 @@
-#include "LoadedPlugin.h"
+#include "host/cli/LoadedPlugin.h"
 
-#include "Arguments.h"
-#include "ExecutablePath.h"
+#include "host/cli/Arguments.h"
+#include "host/cli/ExecutablePath.h"
 
 CLoadedPlugin::CLoadedPlugin(const std::filesystem::path& library)
     : m_library(library), m_plugin(m_library.CreatePlugin())

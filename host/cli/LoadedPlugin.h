@@ -2,9 +2,9 @@
 // of one command. The object is released before the library is unloaded.
 #pragma once
 
-#include "CommandLine.h"
+#include "host/cli/CommandLine.h"
 
-#include "../PluginLibrary.h"
+#include "host/PluginLibrary.h"
 
 #include <filesystem>
 #include <memory>

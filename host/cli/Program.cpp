@@ -1,14 +1,11 @@
-#include "Program.h"
+#include "host/cli/Program.h"
 
-#include "CommandLine.h"
-#include "ConfigureCommand.h"
-#include "Console.h"
-#include "ExitStatus.h"
-#include "ImportCommand.h"
-#include "InfoCommand.h"
-#include "SettingsFile.h"
+#include "host/cli/CommandLine.h"
+#include "host/cli/commands/Commands.h"
+#include "host/cli/console/Console.h"
+#include "host/cli/commands/SettingsFile.h"
 
-#include "../PluginLibrary.h"
+#include "host/PluginLibrary.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The entry point: hands the arguments on as UTF-8 text. Windows gives them
 // as wide text, so that file names in any script arrive intact; they are
 // converted here and nowhere else.
-#include "Program.h"
+#include "host/cli/Program.h"
 
 #ifdef _WIN32
-#include "../../platform/Utf8.h"
+#include "platform/Utf8.h"
 
 int wmain(int argc, wchar_t** argv)
 {

@@ -1,8 +1,8 @@
 // How ta5-import answers its command line: exit statuses, messages on
 // standard error, the device type, the plug-in library and --info.
-#include "Ta5Import.h"
+#include "tests/cli/Ta5Import.h"
 
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // ta5-import configure, driven through standard input: the plug-in's page,
 // a refused choice asked again, the saved setting used by later imports.
-#include "Ta5Import.h"
+#include "tests/cli/Ta5Import.h"
 
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The row formats and the summary, read back as their readers read them: CSV
 // by an RFC 4180 reader, JSON by a JSON parser, the table as text.
-#include "CsvReader.h"
-#include "Ta5Import.h"
+#include "tests/cli/CsvReader.h"
+#include "tests/cli/Ta5Import.h"
 
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

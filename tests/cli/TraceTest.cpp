@@ -2,9 +2,9 @@
 // the plug-in makes on the host, one JSON object a line. The expected traces
 // are worked out from the record layouts, the converters' texts and the
 // serial ids of the host objects.
-#include "Ta5Import.h"
+#include "tests/cli/Ta5Import.h"
 
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

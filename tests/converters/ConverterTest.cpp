@@ -4,7 +4,7 @@
 #include "converters/AngleGonDXXConverter.h"
 #include "converters/DistanceConverter.h"
 #include "sdk/RefPtr.h"
-#include "support/ConverterFakes.h"
+#include "tests/support/ConverterFakes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The reference balance the recording host checks at the end of each file.
 #include "host/ReferenceBalance.h"
-#include "support/TraceRecorder.h"
+#include "tests/support/TraceRecorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The reading rules of the recording host's converters.
 #include "host/ValueReading.h"
-#include "support/AngleValues.h"
+#include "tests/support/AngleValues.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // into a host that checks every import invariant as the calls arrive.
 #pragma once
 
-#include "host/CheckedHost.h"
+#include "tests/oracles/CheckedHost.h"
 #include "host/FileList.h"
 #include "host/PluginLibrary.h"
 #include "host/SettingsStore.h"

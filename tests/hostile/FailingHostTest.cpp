@@ -2,10 +2,10 @@
 // with every host reference returned and the file closed, and leaves the
 // plug-in object whole; a missing provider or converter sends no value but
 // loses nothing else.
-#include "CheckedImport.h"
-#include "HostStandIns.h"
-#include "OpenFiles.h"
-#include "support/Records.h"
+#include "tests/hostile/CheckedImport.h"
+#include "tests/hostile/HostStandIns.h"
+#include "tests/hostile/OpenFiles.h"
+#include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/HostTarget.h"
-#include "support/TraceRecorder.h"
+#include "tests/support/TraceRecorder.h"
 
 #include <functional>
 #include <stdexcept>

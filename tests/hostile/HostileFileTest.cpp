@@ -1,10 +1,10 @@
 // Files no instrument wrote, or not for the instrument chosen: each imports
 // without crash, leak or hang, with the host's import invariants intact and
 // the message its content calls for.
-#include "CheckedImport.h"
+#include "tests/hostile/CheckedImport.h"
 #include "platform/Utf8.h"
 #include "resources/Messages.h"
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

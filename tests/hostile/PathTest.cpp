@@ -1,8 +1,8 @@
 // The paths a host may hand over: missing, a folder, a name in Cyrillic, a
 // file that another program is writing.
-#include "CheckedImport.h"
+#include "tests/hostile/CheckedImport.h"
 #include "resources/Messages.h"
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "host/TraceFormat.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
-#include "support/Records.h"
-#include "support/TraceRecorder.h"
+#include "tests/support/Records.h"
+#include "tests/support/TraceRecorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Lines of code page 1251 into wide text: up to the first zero byte, in the
 // stack buffer up to 127 bytes and on the heap beyond.
 #include "import/LineConverter.h"
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gtest/gtest.h>
 

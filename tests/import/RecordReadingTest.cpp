@@ -3,7 +3,7 @@
 // both ways, as bytes of the single-byte code page and as converted lines,
 // and both must give the same records.
 #include "import/RecordReading.h"
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

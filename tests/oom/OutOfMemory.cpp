@@ -5,13 +5,13 @@
 // file is closed. The plug-in holds the records as bytes of the single-byte
 // code page; reading them as converted lines, as a multi-byte code page has
 // them read, is checked on its own.
-#include "FailingAllocator.h"
-#include "hostile/OpenFiles.h"
-#include "host/CheckedHost.h"
+#include "tests/oom/FailingAllocator.h"
+#include "tests/hostile/OpenFiles.h"
+#include "tests/oracles/CheckedHost.h"
 #include "host/FileList.h"
 #include "import/RecordReading.h"
-#include "plugin/HResultError.h"
-#include "support/Records.h"
+#include "plugin/services/HResultError.h"
+#include "tests/support/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // with the variant sets the angle-mode flag.
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
-#include "support/AngleValues.h"
-#include "support/ParserHarness.h"
-#include "support/Records.h"
+#include "tests/support/AngleValues.h"
+#include "tests/support/ParserHarness.h"
+#include "tests/support/Records.h"
 
 using testing::_;
 using testing::AnyNumber;

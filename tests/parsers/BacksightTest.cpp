@@ -2,9 +2,9 @@
 // the next job record or at the end of the file, unless an observation named
 // it first.
 #include "parsers/Parser3TA5.h"
-#include "support/AngleValues.h"
-#include "support/ParserHarness.h"
-#include "support/Records.h"
+#include "tests/support/AngleValues.h"
+#include "tests/support/ParserHarness.h"
+#include "tests/support/Records.h"
 
 using testing::DoubleEq;
 using testing::StrEq;

@@ -1,9 +1,9 @@
 // The job record, which both instruments write alike.
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
-#include "support/AngleValues.h"
-#include "support/ParserHarness.h"
-#include "support/Records.h"
+#include "tests/support/AngleValues.h"
+#include "tests/support/ParserHarness.h"
+#include "tests/support/Records.h"
 
 using testing::DoubleEq;
 using testing::StrEq;

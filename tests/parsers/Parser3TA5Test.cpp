@@ -1,8 +1,8 @@
 // The 3TA5's station and observation records: 84 characters, 7 words.
 #include "parsers/Parser3TA5.h"
-#include "support/AngleValues.h"
-#include "support/ParserHarness.h"
-#include "support/Records.h"
+#include "tests/support/AngleValues.h"
+#include "tests/support/ParserHarness.h"
+#include "tests/support/Records.h"
 
 using testing::DoubleEq;
 using testing::StrEq;

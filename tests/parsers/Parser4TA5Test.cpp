@@ -1,8 +1,8 @@
 // The 4TA5's station and observation records: 108 characters, 9 words.
 #include "parsers/Parser4TA5.h"
-#include "support/AngleValues.h"
-#include "support/ParserHarness.h"
-#include "support/Records.h"
+#include "tests/support/AngleValues.h"
+#include "tests/support/ParserHarness.h"
+#include "tests/support/Records.h"
 
 using testing::DoubleEq;
 using testing::StrEq;

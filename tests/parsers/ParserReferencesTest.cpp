@@ -2,10 +2,10 @@
 // recording host reports them, and a parser whose host hands out none.
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
-#include "support/ConverterFakes.h"
-#include "support/MockImportTarget.h"
-#include "support/Records.h"
-#include "support/TraceRecorder.h"
+#include "tests/support/ConverterFakes.h"
+#include "tests/support/MockImportTarget.h"
+#include "tests/support/Records.h"
+#include "tests/support/TraceRecorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // How a record is cut into words and dispatched by its type digit.
 #include "parsers/Parser3TA5.h"
-#include "support/AngleValues.h"
-#include "support/ParserHarness.h"
-#include "support/Records.h"
+#include "tests/support/AngleValues.h"
+#include "tests/support/ParserHarness.h"
+#include "tests/support/Records.h"
 
 using testing::DoubleEq;
 using testing::StrEq;

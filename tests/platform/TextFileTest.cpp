@@ -1,7 +1,7 @@
 // Data files read as Windows' text mode reads them, whatever the size of the
 // blocks the caller asks for.
 #include "platform/TextFile.h"
-#include "support/Records.h"
+#include "tests/support/Records.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "host/SettingsStore.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
-#include "support/OwnedBstr.h"
+#include "tests/support/OwnedBstr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

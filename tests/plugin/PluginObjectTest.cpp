@@ -1,7 +1,7 @@
 // The plug-in object as a host receives it from the loaded library: its
 // references, identity and setting.
 #include "host/PluginLibrary.h"
-#include "support/OwnedBstr.h"
+#include "tests/support/OwnedBstr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The common services: message texts by id, and failures as HRESULTs.
-#include "plugin/HResultError.h"
-#include "plugin/Texts.h"
+#include "plugin/services/HResultError.h"
+#include "plugin/services/Texts.h"
 
 #include <gtest/gtest.h>
 

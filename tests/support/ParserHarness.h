@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host/HostObjects.h"
-#include "support/MockImportTarget.h"
+#include "tests/support/MockImportTarget.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

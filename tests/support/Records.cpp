@@ -1,4 +1,4 @@
-#include "Records.h"
+#include "tests/support/Records.h"
 
 #include "platform/Utf8.h"
 

@@ -1,0 +1,36 @@
+#include "host/cli/commands/ImportMonitor.h"
+
+#include "host/cli/console/Console.h"
+#include "host/cli/console/OutputBuffer.h"
+#include "host/cli/console/ProgressBar.h"
+
+#include "platform/Utf8.h"
+
+void CImportMonitor::OnCall(const HostCall& call)
+{
+    if (call.op == HostOp::SetProgress)
+        m_progress.Update(static_cast<float>(call.number));
+    else if (call.op == HostOp::SetCurrentFile || call.op == HostOp::ReportError)
+        OnFileEvent(call);
+    m_output.OnCall(call);
+}
+
+void CImportMonitor::OnFileEvent(const HostCall& call)
+{
+    if (call.op == HostOp::ReportError) {
+        ReportFileError(call.text);
+        return;
+    }
+    m_path.assign(call.text);
+    m_progress.StartFile();
+}
+
+// What was written before the error goes out first, so that a terminal
+// showing both streams shows them in order.
+void CImportMonitor::ReportFileError(std::wstring_view message)
+{
+    m_anyFileFailed = true;
+    m_progress.Clear();
+    m_buffer.Flush();
+    Console::WriteError(Platform::ToUtf8(m_path) + ": " + Platform::ToUtf8(message) + "\n");
+}

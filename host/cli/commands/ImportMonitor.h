@@ -1,0 +1,36 @@
+// Watches an import on the user's behalf: reports each file's errors on
+// standard error with the file's path, drives the progress line, and passes
+// every call on to the output.
+#pragma once
+
+#include "host/HostCall.h"
+
+#include <string>
+
+class COutputBuffer;
+class CProgressBar;
+
+class CImportMonitor final : public IHostCallSink {
+public:
+    CImportMonitor(IHostCallSink& output, COutputBuffer& buffer, CProgressBar& progress)
+        : m_output(output), m_buffer(buffer), m_progress(progress)
+    {
+    }
+
+    void OnCall(const HostCall& call) override;
+
+    // Whether any file reported an error.
+    bool AnyFileFailed() const { return m_anyFileFailed; }
+
+private:
+    // A new file or a file's error: a few calls among millions, kept out of
+    // the path every call takes.
+    [[gnu::cold]] void OnFileEvent(const HostCall& call);
+    void ReportFileError(std::wstring_view message);
+
+    IHostCallSink& m_output;
+    COutputBuffer& m_buffer;
+    CProgressBar& m_progress;
+    std::wstring m_path;
+    bool m_anyFileFailed = false;
+};

@@ -1,0 +1,22 @@
+// The settings page as a terminal shows it: the caption, each combo
+// property's label and choices with the current one marked, and a prompt
+// that reads the user's choice.
+#pragma once
+
+#include "host/HostPropertyList.h"
+
+#include <istream>
+#include <optional>
+#include <string_view>
+
+void ShowCaption(const std::wstring& caption);
+void ShowProperty(const ComboProperty& property);
+
+// The id of the choice an answer names: its id or its text (in any case);
+// an empty answer keeps the current value. None when the answer names no
+// choice.
+std::optional<int> FindChoice(const ComboProperty& property, std::string_view answer);
+
+// Asks until an answer names a choice; a refused answer is told why. None at
+// the end of the input.
+std::optional<int> AskChoice(const ComboProperty& property, std::istream& in);

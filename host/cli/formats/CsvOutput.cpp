@@ -1,0 +1,94 @@
+#include "host/cli/formats/CsvOutput.h"
+
+#include "host/cli/console/OutputBuffer.h"
+#include "host/cli/formats/TextAppend.h"
+
+#include "platform/Utf8.h"
+#include "host/TextWriting.h"
+#include "host/TraceFormat.h"
+
+#include <type_traits>
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+bool NeedsQuotes(std::wstring_view text)
+{
+    for (wchar_t c : text)
+        if (c == L',' || c == L'"' || c == L'\r' || c == L'\n')
+            return true;
+    return false;
+}
+
+// Writes a field's text, its quotes doubled, to out, which has room for
+// kMaxUtf8Bytes a unit of text and the two quotes around it.
+char* WriteField(char* out, std::wstring_view text, bool quoted)
+{
+    if (quoted)
+        *out++ = '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const auto unit = static_cast<std::make_unsigned_t<wchar_t>>(text[i]);
+        if (unit < 0x80 && unit != '"') {
+            *out++ = static_cast<char>(unit);
+            ++i;
+            continue;
+        }
+        const char32_t c = Platform::NextCharacter(text, i);
+        if (c == U'"')
+            *out++ = '"';
+        out = Platform::WriteUtf8(out, c);
+    }
+    if (quoted)
+        *out++ = '"';
+    return out;
+}
+
+// A field is quoted when it holds a separator, a quote or a line end; its
+// quotes are doubled.
+void AppendField(std::string& out, std::wstring_view text)
+{
+    const bool quoted = NeedsQuotes(text);
+    AppendWritten(out, 2 + Platform::kMaxUtf8Bytes * text.size(),
+                  [text, quoted](char* at) { return WriteField(at, text, quoted); });
+}
+
+struct CellWriter {
+    std::string& out;
+
+    void operator()(std::monostate) const {}
+    void operator()(int value) const { AppendInteger(out, value); }
+    void operator()(std::wstring_view text) const { AppendField(out, text); }
+    void operator()(double value) const { AppendShortest(out, value); }
+    void operator()(bool value) const { out += value ? "true" : "false"; }
+};
+
+} // namespace
+
+CCsvOutput::CCsvOutput(COutputBuffer& out) : m_out(out)
+{
+    std::string& text = m_out.Text();
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+        if (i > 0)
+            text += ',';
+        text += ColumnName(static_cast<Column>(i));
+    }
+    text += kLineEnd;
+}
+
+void CCsvOutput::WriteRow(const Row& row)
+{
+    if (row.file != m_file) {
+        m_file = row.file;
+        m_fileField.clear();
+        AppendField(m_fileField, m_file);
+    }
+    std::string& text = m_out.Text();
+    text += m_fileField;
+    for (std::size_t i = 1; i < kColumnCount; ++i) {
+        text += ',';
+        std::visit(CellWriter{text}, CellOf(row, static_cast<Column>(i)));
+    }
+    text += kLineEnd;
+    m_out.Commit();
+}

@@ -1,0 +1,50 @@
+#include "host/cli/formats/JsonOutput.h"
+
+#include "host/cli/console/OutputBuffer.h"
+#include "host/cli/formats/TextAppend.h"
+
+#include "host/TraceFormat.h"
+
+namespace {
+
+struct CellWriter {
+    std::string& out;
+
+    void operator()(std::monostate) const { out += "null"; }
+    void operator()(int value) const { AppendInteger(out, value); }
+    void operator()(std::wstring_view text) const { AppendJsonString(out, text); }
+    void operator()(double value) const { AppendShortest(out, value); }
+    void operator()(bool value) const { out += value ? "true" : "false"; }
+};
+
+} // namespace
+
+void CJsonOutput::WriteRow(const Row& row)
+{
+    std::string& text = m_out.Text();
+    text += m_anyRow ? ",\n{" : "[\n{";
+    m_anyRow = true;
+    if (row.file != m_file) {
+        m_file = row.file;
+        m_fileMember.clear();
+        m_fileMember += '"';
+        m_fileMember += ColumnName(Column::File);
+        m_fileMember += "\":";
+        AppendJsonString(m_fileMember, m_file);
+    }
+    text += m_fileMember;
+    for (std::size_t i = 1; i < kColumnCount; ++i) {
+        const auto column = static_cast<Column>(i);
+        text += ",\"";
+        text += ColumnName(column);
+        text += "\":";
+        std::visit(CellWriter{text}, CellOf(row, column));
+    }
+    text += '}';
+    m_out.Commit();
+}
+
+void CJsonOutput::Finish()
+{
+    m_out.Text() += m_anyRow ? "\n]\n" : "[]\n";
+}

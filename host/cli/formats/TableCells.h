@@ -1,0 +1,12 @@
+// Values as the table shows them to a surveyor.
+#pragma once
+
+#include "host/cli/formats/Row.h"
+
+#include <string>
+
+// The table's text for a cell of the given column, empty where nothing was
+// sent: angles in degrees, minutes and seconds to a tenth of a second
+// (-12°03'04.5"), lengths in metres to the millimetre (12.345), dates
+// YYYYMMDD as YYYY-MM-DD.
+std::string TableCellText(Column column, const Cell& cell);

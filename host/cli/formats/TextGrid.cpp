@@ -1,0 +1,64 @@
+#include "host/cli/formats/TextGrid.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kGap = "  ";
+
+// The number of characters of a UTF-8 text, as a terminal shows them side
+// by side: every byte but the continuation bytes begins one.
+std::size_t DisplayWidth(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
+void CTextGrid::Add(std::string_view cell)
+{
+    std::size_t& width = m_widths[m_ends.size() % m_widths.size()];
+    width = std::max(width, DisplayWidth(cell));
+    m_text.append(cell);
+    m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
+}
+
+void CTextGrid::Clear()
+{
+    m_text.clear();
+    m_ends.clear();
+    std::fill(m_widths.begin(), m_widths.end(), 0);
+}
+
+std::string_view CTextGrid::Cell(std::size_t row, std::size_t column) const
+{
+    const std::size_t at = row * m_widths.size() + column;
+    if (at >= m_ends.size())
+        return {};
+    const std::size_t begin = at == 0 ? 0 : m_ends[at - 1];
+    return std::string_view(m_text).substr(begin, m_ends[at] - begin);
+}
+
+void CTextGrid::AppendLines(std::string& out, const std::vector<GridColumn>& columns) const
+{
+    const std::size_t rows = (m_ends.size() + m_widths.size() - 1) / m_widths.size();
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::size_t pending = 0; // padding not yet written, dropped at the end of the line
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const std::string_view cell = Cell(row, columns[k].index);
+            const std::size_t padding = m_widths[columns[k].index] - DisplayWidth(cell);
+            if (k > 0)
+                pending += kGap.size();
+            if (columns[k].align == Align::Right)
+                pending += padding;
+            if (!cell.empty()) {
+                out.append(pending, ' ').append(cell);
+                pending = 0;
+            }
+            if (columns[k].align == Align::Left)
+                pending += padding;
+        }
+        out += '\n';
+    }
+}

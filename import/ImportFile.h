@@ -1,0 +1,13 @@
+// The file import driver: one data file read, cut into records and fed to
+// the parser of the instrument that deviceType selects (0 the 3TA5, any other
+// value the 4TA5), with the current record, the progress and the file's
+// verdict told to the target.
+#pragma once
+
+#include "sdk/ImportTarget.h"
+
+#include <string>
+
+// Problems with the file are reported to target; failures of the plug-in's
+// machinery are raised.
+void ImportFile(const std::wstring& path, int deviceType, Plugin::IImportTarget* target);
