@@ -21,8 +21,6 @@ records=${RECORDS:-1000000}
 runs=${RUNS:-5}
 
 if [[ -z ${BIN:-} ]]; then
-    bash cmake/install-packages.sh cmake ninja-build g++ libboost-dev libgtest-dev libgmock-dev \
-        libbenchmark-dev libcli11-dev time
     cmake --preset release -DTA5_BUILD_BENCHMARKS=ON >/dev/null
     cmake --build --preset release >/dev/null
 fi

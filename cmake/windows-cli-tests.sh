@@ -6,14 +6,15 @@
 # the same text.
 #
 # Usage: windows-cli-tests.sh WINDOWS_BUILD_DIR
-# The native ta5-import is built in TA5_NATIVE_BUILD_DIR (default build/debug,
-# configured by the debug preset).
+# The native ta5-import is built in TA5_NATIVE_BUILD_DIR (default
+# build/windows-cli-native, a folder of this script's own: a developer's
+# build/debug keeps its settings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
 windows_exe=$(realpath "$1")/bin/ta5-import.exe
-native_dir=${TA5_NATIVE_BUILD_DIR:-build/debug}
+native_dir=${TA5_NATIVE_BUILD_DIR:-build/windows-cli-native}
 cmake --preset debug -B "$native_dir" >/dev/null
 cmake --build "$native_dir" --target ta5-import
 native_exe=$(realpath "$native_dir")/bin/ta5-import

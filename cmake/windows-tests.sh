@@ -7,10 +7,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash cmake/install-packages.sh cmake ninja-build libboost-dev libcli11-dev googletest \
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales \
-    g++ libgtest-dev libgmock-dev
-
 build_dir=${TA5_WINDOWS_BUILD_DIR:-build/windows}
 dll=$build_dir/bin/3TA5_4TA5.dll
 exe=$build_dir/bin/ta5-import.exe

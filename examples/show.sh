@@ -3,9 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash cmake/install-packages.sh cmake ninja-build g++ libboost-dev libcli11-dev libgtest-dev libgmock-dev \
-  nlohmann-json3-dev
-
 cmake --preset release
 cmake --build --preset release --target ta5-import
 

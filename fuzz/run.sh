@@ -8,7 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 
-bash cmake/install-packages.sh cmake ninja-build clang libclang-rt-14-dev libboost-dev libcli11-dev libc-bin
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 

@@ -5,7 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash cmake/install-packages.sh cmake ninja-build g++ libboost-dev libgtest-dev libgmock-dev
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan

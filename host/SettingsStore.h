@@ -14,7 +14,6 @@ public:
 
     std::optional<int> Find(const std::wstring& key) const;
     void Set(const std::wstring& key, int value) { m_values[key] = value; }
-    void Erase(const std::wstring& key) { m_values.erase(key); }
     const std::map<std::wstring, int>& Values() const { return m_values; }
 
 private:

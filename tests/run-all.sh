@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine and runs every test of the project: the suite
-# natively, under the sanitizers and in an optimised build with the
-# benchmarks' own tests; each fuzzer for a bounded time; and the Windows build
-# under Wine. Set FUZZ_SECONDS to fuzz longer or shorter (default 30).
+# Runs every test of the project: the suite natively, under the sanitizers
+# and in an optimised build with the benchmarks' own tests; each fuzzer for a
+# bounded time; and the Windows build under Wine. Set FUZZ_SECONDS to fuzz
+# longer or shorter (default 30). The packages: cmake/install-packages.sh all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 step() { printf '\n=== %s\n' "$*"; }
-
-step "Packages"
-bash cmake/install-packages.sh cmake ninja-build g++ libboost-dev libgtest-dev libgmock-dev \
-  libcli11-dev nlohmann-json3-dev libbenchmark-dev
 
 step "Test suite (debug)"
 cmake --preset debug

@@ -10,7 +10,6 @@
 
 constexpr HRESULT kFail = static_cast<HRESULT>(0x80004005);
 constexpr HRESULT kOutOfMemory = static_cast<HRESULT>(0x8007000E);
-constexpr HRESULT kInvalidArgument = static_cast<HRESULT>(0x80070057);
 
 class CHResultError : public std::runtime_error {
 public:
