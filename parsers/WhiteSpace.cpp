@@ -2,10 +2,18 @@
 
 #include <boost/algorithm/string/trim.hpp>
 
+namespace {
+
+constexpr wchar_t kNoBreakSpace = L'\u00A0';
+
+} // namespace
+
 CWhiteSpace::CWhiteSpace() : m_classification(&std::use_facet<std::ctype<wchar_t>>(m_locale))
 {
-    for (std::size_t code = 0; code < m_ascii.size(); ++code)
-        m_ascii[code] = m_classification->is(std::ctype_base::space, static_cast<wchar_t>(code));
+    for (std::size_t code = 0; code < m_latin1.size(); ++code) {
+        const auto c = static_cast<wchar_t>(code);
+        m_latin1[code] = c == kNoBreakSpace || m_classification->is(std::ctype_base::space, c);
+    }
 }
 
 std::wstring_view CWhiteSpace::Trim(std::wstring_view text) const

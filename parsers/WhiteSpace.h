@@ -1,4 +1,7 @@
-// White space as the global locale's wide-character classification counts it.
+// White space as the global locale's wide-character classification counts it,
+// with the no-break space (U+00A0) counted in every locale, as Windows' C
+// runtime counts it: code page 1251 and the other single-byte code pages
+// make it of byte 0xA0, and a word must have the same ends on every platform.
 #pragma once
 
 #include <array>
@@ -20,7 +23,7 @@ public:
         if (c == L' ')
             return true;
         const auto code = static_cast<std::make_unsigned_t<wchar_t>>(c);
-        return code < m_ascii.size() ? m_ascii[code] : m_classification->is(std::ctype_base::space, c);
+        return code < m_latin1.size() ? m_latin1[code] : m_classification->is(std::ctype_base::space, c);
     }
 
     // The text without the white space at its two ends.
@@ -51,7 +54,7 @@ private:
     // The locale is kept so that its facet lives as long as this object.
     std::locale m_locale;
     const std::ctype<wchar_t>* m_classification;
-    // The locale's answers for the ASCII range, asked once: words are mostly
-    // ASCII, and each question to the locale walks its classes.
-    std::array<bool, 128> m_ascii;
+    // The answers up to U+00FF, asked once: words are mostly ASCII, and each
+    // question to the locale walks its classes.
+    std::array<bool, 256> m_latin1;
 };

@@ -1,11 +1,15 @@
-// Trimming by the global locale's classification: the ASCII range from the
-// table taken at creation, every other character asked of the locale. Texts of
-// a word's length go through the fixed-length trim as well, which must agree.
+// Trimming by the global locale's classification: the characters up to U+00FF
+// from the table taken at creation, every other character asked of the
+// locale. Texts of a word's length go through the fixed-length trim as well,
+// which must agree.
 #include "parsers/WhiteSpace.h"
+
+#include "platform/AnsiToWide.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -75,15 +79,38 @@ TEST(WhiteSpace, AsksTheLocaleOfItsCreationBeyondAscii)
         GTEST_SKIP() << "no C.UTF-8 locale here";
     ExpectTrims(*utf8, {
                            {L"\u3000 ST\u3000 1\u2000\t", L"ST\u3000 1"},
-                           {L"\u00A0ST1\u00A0", L"\u00A0ST1\u00A0"},
+                           {L"\u00A0ST1\u00A0", L"ST1"},
                            {L" \u3000 ", L""},
                            {L"\u3000   ST 1  \u2000 ", L"ST 1"},
-                           {L"  \u00A0ST1\u00A0     ", L"\u00A0ST1\u00A0"},
+                           {L"  \u00A0ST1\u00A0     ", L"ST1"},
                        });
 
     const CWhiteSpace classic;
     const CGlobalLocale global(*utf8);
     EXPECT_EQ(classic.Trim(L"\u3000ST1"), L"\u3000ST1");
+}
+
+// A word of a file has the same ends on every platform: of the characters
+// that code page 1251 makes of its 256 bytes, the six ASCII spaces and the
+// no-break space of byte 0xA0 are white space, and no other, whichever locale
+// is global.
+TEST(WhiteSpace, CountsTheSameCharactersOfCodePage1251OnEveryPlatform)
+{
+    const std::optional<Platform::ByteTable> table = Platform::AnsiByteTable();
+    ASSERT_TRUE(table);
+    ASSERT_EQ((*table)[0xC0], L'А') << "the ANSI code page is not 1251";
+    std::vector<std::locale> locales{std::locale::classic()};
+    if (const std::optional<std::locale> utf8 = Utf8Locale())
+        locales.push_back(*utf8);
+    for (const std::locale& locale : locales) {
+        const CGlobalLocale global(locale);
+        const CWhiteSpace whiteSpace;
+        for (std::size_t byte = 0; byte < table->size(); ++byte) {
+            const bool expected = byte == 0x20 || (byte >= 0x09 && byte <= 0x0D) || byte == 0xA0;
+            EXPECT_EQ(whiteSpace((*table)[byte]), expected) << "byte " << byte << " in " << locale.name();
+        }
+    }
+    EXPECT_EQ(CWhiteSpace().TrimFixed<kWord>(L"ST1\u00A0        "), L"ST1");
 }
 
 } // namespace
