@@ -3,6 +3,8 @@
 #include "platform/StringTable.h"
 #include "plugin/services/HResultError.h"
 
+#include <new>
+
 namespace {
 
 constexpr int kEntriesPerBlock = 16;
@@ -29,5 +31,9 @@ std::wstring LoadText(int id)
     if (length > block->size() - at - 1)
         return {};
     const std::u16string_view text = block->substr(at + 1, length);
-    return std::wstring(text.begin(), text.end());
+    try {
+        return std::wstring(text.begin(), text.end());
+    } catch (const std::bad_alloc&) {
+        ThrowHResult(kOutOfMemory);
+    }
 }

@@ -4,5 +4,6 @@
 #include <string>
 
 // The text of the given id; empty when the table holds none. Raises E_FAIL
-// when the table cannot be reached.
+// when the table cannot be reached, E_OUTOFMEMORY when the text cannot be
+// copied.
 std::wstring LoadText(int id);

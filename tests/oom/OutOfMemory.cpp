@@ -11,6 +11,8 @@
 #include "host/FileList.h"
 #include "import/RecordReading.h"
 #include "plugin/services/HResultError.h"
+#include "plugin/services/Texts.h"
+#include "resources/Messages.h"
 #include "tests/support/Records.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,17 @@ TEST(OutOfMemory, ALargeLineReadAsConvertedLinesFailsCleanly)
     });
     EXPECT_TRUE(failures.count(Outcome::OutOfMemoryError)) << "the converted line's buffer never failed";
     EXPECT_FALSE(failures.count(Outcome::OtherError));
+}
+
+TEST(OutOfMemory, AMessageTextThatCannotBeCopiedRaisesOutOfMemory)
+{
+    const std::wstring text = LoadText(IDS_CANNOT_OPEN_FILE); // the table is reached once before
+    ASSERT_FALSE(text.empty());
+    FailingAllocator::FailNthLarge(text.size() * sizeof(wchar_t), 1);
+    const Outcome outcome = Catching([] { LoadText(IDS_CANNOT_OPEN_FILE); });
+    FailingAllocator::Disarm();
+    EXPECT_TRUE(FailingAllocator::Failed());
+    EXPECT_EQ(outcome, Outcome::OutOfMemoryError);
 }
 
 } // namespace
