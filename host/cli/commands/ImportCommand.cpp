@@ -14,6 +14,8 @@
 #include "host/HostTarget.h"
 #include "host/ReferenceBalance.h"
 
+#include "plugin/DeviceType.h"
+
 namespace {
 
 // The setting the plug-in loads: --device, else the saved one, else none
@@ -22,7 +24,7 @@ CSettingsStore ImportSettings(const CommandLine& commandLine)
 {
     if (commandLine.device) {
         CSettingsStore settings;
-        settings.Set(L"DeviceType", *commandLine.device);
+        settings.Set(DeviceType::kKey, *commandLine.device);
         return settings;
     }
     if (const auto path = SettingsFilePath(commandLine))
