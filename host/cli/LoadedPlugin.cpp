@@ -1,7 +1,8 @@
 #include "host/cli/LoadedPlugin.h"
 
 #include "host/cli/Arguments.h"
-#include "host/cli/ExecutablePath.h"
+
+#include "host/platform/ExecutablePath.h"
 
 CLoadedPlugin::CLoadedPlugin(const std::filesystem::path& library)
     : m_library(library), m_plugin(m_library.CreatePlugin())
@@ -16,5 +17,5 @@ std::filesystem::path PluginLibraryPath(const CommandLine& commandLine)
     // the system's library folders instead of the current one.
     if (!commandLine.plugin.empty())
         return std::filesystem::absolute(NativePath(commandLine.plugin));
-    return ExecutableFolder() / TA5_PLUGIN_FILE_NAME;
+    return HostPlatform::ExecutableFolder() / TA5_PLUGIN_FILE_NAME;
 }

@@ -7,6 +7,8 @@
 #include "host/cli/LoadedPlugin.h"
 #include "host/cli/commands/SettingsFile.h"
 
+#include "host/platform/ConfigurationFolder.h"
+
 #include <iostream>
 
 namespace {
@@ -15,7 +17,8 @@ std::filesystem::path RequireSettingsPath(const CommandLine& commandLine)
 {
     if (auto path = SettingsFilePath(commandLine))
         return *path;
-    throw CSettingsFileError(std::string("no configuration folder is known (") + ConfigurationFolderVariables()
+    throw CSettingsFileError(std::string("no configuration folder is known (")
+                             + HostPlatform::ConfigurationFolderVariables()
                              + " unset): name a settings file with --settings FILE");
 }
 

@@ -19,10 +19,6 @@ public:
 // (%APPDATA% on Windows); none when no such folder is known.
 std::optional<std::filesystem::path> SettingsFilePath(const CommandLine& commandLine);
 
-// The environment variables that name the configuration folder, for
-// messages.
-const char* ConfigurationFolderVariables();
-
 // The settings of the file; none from a file that does not exist. Raises
 // CSettingsFileError for a file that cannot be read or holds a line that is
 // not a setting.
