@@ -11,11 +11,11 @@ CLoadedPlugin::CLoadedPlugin(const std::filesystem::path& library)
         throw CPluginLoadError("the plug-in library " + DisplayPath(library) + " created no plug-in object");
 }
 
-std::filesystem::path PluginLibraryPath(const CommandLine& commandLine)
+std::filesystem::path PluginLibraryPath(std::string_view pluginOption)
 {
     // Made absolute, since a bare file name would send the loader searching
     // the system's library folders instead of the current one.
-    if (!commandLine.plugin.empty())
-        return std::filesystem::absolute(NativePath(commandLine.plugin));
+    if (!pluginOption.empty())
+        return std::filesystem::absolute(NativePath(pluginOption));
     return HostPlatform::ExecutableFolder() / TA5_PLUGIN_FILE_NAME;
 }

@@ -27,7 +27,7 @@ CSettingsStore ImportSettings(const CommandLine& commandLine)
         settings.Set(DeviceType::kKey, *commandLine.device);
         return settings;
     }
-    if (const auto path = SettingsFilePath(commandLine))
+    if (const auto path = SettingsFilePath(commandLine.settings))
         return LoadSettingsFile(*path);
     return {};
 }
@@ -73,7 +73,7 @@ bool ReferencesBalanced(const CReferenceBalance& balance)
 int RunImport(const CommandLine& commandLine)
 {
     CSettingsStore settings = ImportSettings(commandLine);
-    CLoadedPlugin plugin(PluginLibraryPath(commandLine));
+    CLoadedPlugin plugin(PluginLibraryPath(commandLine.plugin));
     plugin->LoadSettings(&settings);
 
     COutputBuffer out;

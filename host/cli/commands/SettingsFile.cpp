@@ -39,10 +39,10 @@ bool ReadSetting(const std::string& line, CSettingsStore& settings)
 
 } // namespace
 
-std::optional<std::filesystem::path> SettingsFilePath(const CommandLine& commandLine)
+std::optional<std::filesystem::path> SettingsFilePath(std::string_view settingsOption)
 {
-    if (!commandLine.settings.empty())
-        return NativePath(commandLine.settings);
+    if (!settingsOption.empty())
+        return NativePath(settingsOption);
     if (auto folder = HostPlatform::ConfigurationFolder())
         return *folder / kFolderName / kFileName;
     return std::nullopt;
