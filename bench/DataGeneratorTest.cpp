@@ -6,6 +6,7 @@
 #include "host/HostObjects.h"
 #include "host/HostTarget.h"
 #include "host/SettingsStore.h"
+#include "plugin/DeviceType.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
 #include "tests/support/Records.h"
@@ -127,7 +128,7 @@ TEST(DataGenerator, ImportsWithEveryRecordRecognisedAndEveryValueRead)
             CHostObjects objects(tally);
             CHostTarget target(tally, objects);
             CSettingsStore settings;
-            settings.Set(CImportPluginImpl::kDeviceTypeKey, c.deviceType);
+            settings.Set(DeviceType::kKey, c.deviceType);
             const Plugin::CRefPtr<Plugin::IGroundBasedMIP> plugin(new CImportPluginImpl());
             plugin->LoadSettings(&settings);
             CFileList files({file.WidePath()});

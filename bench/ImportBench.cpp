@@ -6,6 +6,7 @@
 #include "host/SettingsStore.h"
 #include "bench/BenchData.h"
 #include "bench/MinimalHost.h"
+#include "plugin/DeviceType.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,7 @@ void ImportFile(benchmark::State& state)
     const CPluginLibrary library(PLUGIN_LIBRARY_PATH);
     const std::unique_ptr<Plugin::IGroundBasedMIP, PluginRelease> plugin(library.CreatePlugin());
     CSettingsStore settings;
-    settings.Set(L"DeviceType", instrument == Instrument::Model3TA5 ? 0 : 1);
+    settings.Set(DeviceType::kKey, instrument == Instrument::Model3TA5 ? DeviceType::k3TA5 : DeviceType::k4TA5);
     plugin->LoadSettings(&settings);
     for (auto _ : state) {
         CMinimalTarget target;

@@ -12,6 +12,7 @@
 #include "import/RecordReading.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryFile.h"
+#include "plugin/DeviceType.h"
 
 extern "C" Plugin::IGroundBasedMIP* CreatePlugin();
 
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     const CMemoryFile file(data + 1, size - 1);
     CSettingsStore settings;
-    settings.Set(L"DeviceType", static_cast<int>(data[0]) - '0');
+    settings.Set(DeviceType::kKey, static_cast<int>(data[0]) - '0');
     CFileList files({file.Path(), file.Path()});
     CCheckedHost host;
 

@@ -16,7 +16,8 @@ void CImportPluginImpl::Initialize(Plugin::IPropertyList* list)
 {
     m_propertyList = list;
     list->SetCaption(LoadText(IDS_DEVICE_PAGE_CAPTION).c_str());
-    const std::vector<std::pair<int, std::wstring>> choices = {{0, L"3TA5"}, {1, L"4TA5"}};
+    const std::vector<std::pair<int, std::wstring>> choices = {{DeviceType::k3TA5, L"3TA5"},
+                                                               {DeviceType::k4TA5, L"4TA5"}};
     const std::wstring label = LoadText(IDS_DEVICE_TYPE_LABEL);
     AddCombo(list, kDeviceTypeProperty, true, label.c_str(), choices, m_deviceType);
 }

@@ -43,12 +43,12 @@ BSTR CImportPluginImpl::GetFileFilter()
 
 void CImportPluginImpl::LoadSettings(Plugin::ISettingsReader* reader)
 {
-    m_deviceType = reader->ReadInt(kDeviceTypeKey, 0);
+    m_deviceType = reader->ReadInt(DeviceType::kKey, DeviceType::k3TA5);
 }
 
 void CImportPluginImpl::SaveSettings(Plugin::ISettingsWriter* writer)
 {
-    writer->WriteInt(kDeviceTypeKey, m_deviceType);
+    writer->WriteInt(DeviceType::kKey, m_deviceType);
 }
 
 void CImportPluginImpl::Import(Plugin::IEnumerator<const wchar_t*>* files, Plugin::IImportTarget* target)

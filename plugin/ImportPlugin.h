@@ -2,6 +2,7 @@
 // settings page and the import of file lists.
 #pragma once
 
+#include "plugin/DeviceType.h"
 #include "sdk/PluginImpl.h"
 
 #include <string>
@@ -13,7 +14,6 @@ public:
     static constexpr int kType = 2;
     static constexpr wchar_t kName[] = L"3TA5, 4TA5";
     static constexpr wchar_t kFileFilter[] = L"*.txt;*.rsv";
-    static constexpr wchar_t kDeviceTypeKey[] = L"DeviceType";
 
     BSTR GetName() override;
 #ifdef PLUGIN_GUID_BY_RESULT_POINTER
@@ -42,7 +42,7 @@ private:
     void ImportFile(const std::wstring& path, Plugin::IImportTarget* target);
 
     Plugin::IPropertyList* m_propertyList = nullptr; // borrowed from the open page
-    int m_deviceType = 0; // 0 the 3TA5, any other value the 4TA5
+    int m_deviceType = DeviceType::k3TA5; // any other value the 4TA5
 };
 
 // Adds one combo property whose choices are the (id, text) pairs, in order;

@@ -3,15 +3,15 @@
 // valid UTF-8 survive every conversion, so any file name can be imported.
 #pragma once
 
-#include <filesystem>
+#include "host/platform/PathText.h"
+
 #include <string>
 #include <string_view>
 
 // The wide path the plug-in receives in its file list.
 std::wstring WidePath(std::string_view argument);
 
-// The path of a file the program opens itself.
-std::filesystem::path NativePath(std::string_view argument);
-
-// A path as UTF-8 text for messages.
-std::string DisplayPath(const std::filesystem::path& path);
+// The path of a file the program opens itself, and a path as UTF-8 text for
+// messages.
+using HostPlatform::DisplayPath;
+using HostPlatform::NativePath;

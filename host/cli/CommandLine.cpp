@@ -4,6 +4,8 @@
 #include "host/cli/Program.h"
 #include "host/cli/IntegerText.h"
 
+#include "plugin/DeviceType.h"
+
 #include <CLI/CLI.hpp>
 #include <boost/algorithm/string/predicate.hpp>
 
@@ -126,9 +128,9 @@ int ShowHelp(CLI::App& app, const CLI::ParseError& request)
 std::optional<int> ReadDeviceType(std::string_view text)
 {
     if (boost::algorithm::iequals(text, "3TA5"))
-        return 0;
+        return DeviceType::k3TA5;
     if (boost::algorithm::iequals(text, "4TA5"))
-        return 1;
+        return DeviceType::k4TA5;
     return ReadInteger(text);
 }
 

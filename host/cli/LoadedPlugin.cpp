@@ -1,7 +1,8 @@
 #include "host/cli/LoadedPlugin.h"
 
 #include "host/cli/Arguments.h"
-#include "host/cli/ExecutablePath.h"
+
+#include "host/platform/ExecutablePath.h"
 
 CLoadedPlugin::CLoadedPlugin(const std::filesystem::path& library)
     : m_library(library), m_plugin(m_library.CreatePlugin())
@@ -10,11 +11,11 @@ CLoadedPlugin::CLoadedPlugin(const std::filesystem::path& library)
         throw CPluginLoadError("the plug-in library " + DisplayPath(library) + " created no plug-in object");
 }
 
-std::filesystem::path PluginLibraryPath(const CommandLine& commandLine)
+std::filesystem::path PluginLibraryPath(std::string_view pluginOption)
 {
     // Made absolute, since a bare file name would send the loader searching
     // the system's library folders instead of the current one.
-    if (!commandLine.plugin.empty())
-        return std::filesystem::absolute(NativePath(commandLine.plugin));
-    return ExecutableFolder() / TA5_PLUGIN_FILE_NAME;
+    if (!pluginOption.empty())
+        return std::filesystem::absolute(NativePath(pluginOption));
+    return HostPlatform::ExecutableFolder() / TA5_PLUGIN_FILE_NAME;
 }

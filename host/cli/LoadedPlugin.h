@@ -2,12 +2,11 @@
 // of one command. The object is released before the library is unloaded.
 #pragma once
 
-#include "host/cli/CommandLine.h"
-
 #include "host/PluginLibrary.h"
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 class CLoadedPlugin {
 public:
@@ -26,5 +25,6 @@ private:
     std::unique_ptr<Plugin::IGroundBasedMIP, Release> m_plugin;
 };
 
-// --plugin, or the library beside the executable.
-std::filesystem::path PluginLibraryPath(const CommandLine& commandLine);
+// The library --plugin names, or, when it names none, the one beside the
+// executable.
+std::filesystem::path PluginLibraryPath(std::string_view pluginOption);

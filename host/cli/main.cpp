@@ -1,21 +1,14 @@
-// The entry point: hands the arguments on as UTF-8 text. Windows gives them
-// as wide text, so that file names in any script arrive intact; they are
-// converted here and nowhere else.
+// The entry point: hands the arguments on as UTF-8 text. Windows' entry point
+// is wmain, which receives them as wide text.
 #include "host/cli/Program.h"
 
-#ifdef _WIN32
-#include "platform/Utf8.h"
+#include "host/platform/ProgramArguments.h"
 
+#ifdef _WIN32
 int wmain(int argc, wchar_t** argv)
-{
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(Platform::ToUtf8(argv[i]));
-    return RunProgram(std::move(arguments));
-}
 #else
 int main(int argc, char** argv)
-{
-    return RunProgram(std::vector<std::string>(argv + 1, argv + argc));
-}
 #endif
+{
+    return RunProgram(HostPlatform::ProgramArguments(argc, argv));
+}

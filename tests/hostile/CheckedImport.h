@@ -6,13 +6,11 @@
 #include "host/FileList.h"
 #include "host/PluginLibrary.h"
 #include "host/SettingsStore.h"
+#include "plugin/DeviceType.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-constexpr int k3TA5 = 0;
-constexpr int k4TA5 = 1;
 
 // The plug-in library, loaded, and one plug-in object of it set to a device
 // type; the object is released with this, also when an exception passes.
@@ -21,7 +19,7 @@ public:
     explicit CLoadedPlugin(int deviceType) : m_plugin(m_library.CreatePlugin())
     {
         CSettingsStore settings;
-        settings.Set(L"DeviceType", deviceType);
+        settings.Set(DeviceType::kKey, deviceType);
         m_plugin->LoadSettings(&settings);
     }
 

@@ -52,7 +52,7 @@ TEST(FailingHost, AnExceptionLeavesImportWithEverythingReleasedAndTheFileClosed)
         {"taking the last progress", {HostOp::SetProgress, 5}, data},
         {"taking the unknown-format message", {HostOp::ReportError, 1}, unknown},
     };
-    const CLoadedPlugin plugin(k3TA5);
+    const CLoadedPlugin plugin(DeviceType::k3TA5);
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.when);
         const CTempFile file(failure.content);
@@ -75,7 +75,7 @@ TEST(FailingHost, AnExceptionLeavesImportWithEverythingReleasedAndTheFileClosed)
 
 TEST(FailingHost, AFailureToReportAFileThatCannotBeOpenedLeavesImport)
 {
-    const CLoadedPlugin plugin(k3TA5);
+    const CLoadedPlugin plugin(DeviceType::k3TA5);
     CFileList files({L"/nonexistent/ta5/data.txt"});
     CFailingHost host({HostOp::ReportError, 1});
     EXPECT_THROW(plugin->Import(&files, host.Target()), CHostFailure);
@@ -112,7 +112,7 @@ TEST(FailingHost, WithoutAProviderOrAConverterNamesAndCodesStillGoButNoValueOfIt
     const std::set<std::string> distanceValues = {"SetStationHeight", "SetX", "SetY", "SetZ", "SetHeight",
                                                   "SetDistance"};
     const CTempFile file(DataFile());
-    const CLoadedPlugin plugin(k3TA5);
+    const CLoadedPlugin plugin(DeviceType::k3TA5);
     for (const MissingPart& part : parts) {
         SCOPED_TRACE(part.what);
         CTraceRecorder recorder;

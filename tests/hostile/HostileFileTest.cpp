@@ -99,7 +99,7 @@ TEST(HostileFiles, ImportCleanlyWithTheMessageTheirContentCallsFor)
         {"random binary", RandomBytes(1 << 18), std::nullopt},
     };
     for (const HostileFile& file : files) {
-        for (const int device : {k3TA5, k4TA5}) {
+        for (const int device : {DeviceType::k3TA5, DeviceType::k4TA5}) {
             SCOPED_TRACE(std::string(file.name) + ", device " + std::to_string(device));
             CCheckedHost host;
             Imported(host, file.bytes, device);
@@ -118,7 +118,7 @@ TEST(HostileFiles, AFiftyMegabyteLineWithoutALineEndBecomesEveryOneOfItsRecords)
 {
     constexpr std::size_t kBytes = std::size_t{50} << 20;
     CCheckedHost host;
-    Imported(host, std::string(kBytes, 'A'), k3TA5);
+    Imported(host, std::string(kBytes, 'A'), DeviceType::k3TA5);
     EXPECT_THAT(host.Faults(), IsEmpty());
     EXPECT_EQ(host.Records(), (kBytes + 83) / 84);
     EXPECT_THAT(host.Messages(), ElementsAre(kUnknownFormat));
@@ -129,7 +129,7 @@ TEST(HostileFiles, ARecordOfAnyLengthIsRecognisedFromTwoWholeWordsOn)
 {
     const std::wstring full = Record(
         {L"2000", L"P1", L"K", L"12345", L"904530", L"0450000", L"1500", L"1600", L"1700", L"1800"});
-    for (const int device : {k3TA5, k4TA5}) {
+    for (const int device : {DeviceType::k3TA5, DeviceType::k4TA5}) {
         for (std::size_t length = 0; length <= full.size(); ++length) {
             SCOPED_TRACE("length " + std::to_string(length) + ", device " + std::to_string(device));
             CCheckedHost host;
@@ -146,8 +146,8 @@ TEST(HostileFiles, WordsOfOnlySignsPointsOrBlanksSendNoValueButZero)
                                             L"..", L"-.", L".-", L"+.", L"-.-.-.-.-.-.", L"++++++++++++",
                                             L"............", L""};
     const std::pair<int, std::vector<std::wstring_view>> typeWords[] = {
-        {k3TA5, {L"0010", L"1010", L"2000", L"2010", L"2020", L"2101", L"2310"}},
-        {k4TA5, {L"0000", L"1000", L"2000", L"2112", L"2220", L"2300"}},
+        {DeviceType::k3TA5, {L"0010", L"1010", L"2000", L"2010", L"2020", L"2101", L"2310"}},
+        {DeviceType::k4TA5, {L"0000", L"1000", L"2000", L"2112", L"2220", L"2300"}},
     };
     for (const auto& [device, types] : typeWords) {
         for (const std::wstring_view value : valueWords) {
@@ -155,7 +155,7 @@ TEST(HostileFiles, WordsOfOnlySignsPointsOrBlanksSendNoValueButZero)
             std::string bytes;
             for (const std::wstring_view type : types) {
                 const std::wstring record = Record({type, L"N", L"C", value, value, value, value, value, value});
-                bytes += ToCp1251(record.substr(0, device == k3TA5 ? 84 : 108)) + "\r\n";
+                bytes += ToCp1251(record.substr(0, device == DeviceType::k3TA5 ? 84 : 108)) + "\r\n";
             }
             CCheckedHost host;
             Imported(host, bytes, device);
@@ -171,13 +171,13 @@ TEST(HostileFiles, WordsOfOnlySignsPointsOrBlanksSendNoValueButZero)
 TEST(HostileFiles, AFileOfOneInstrumentImportsAsTheOtherCutByTheChosenLength)
 {
     CCheckedHost as3TA5;
-    Imported(as3TA5, ToCp1251(Text(Records4TA5())), k3TA5);
+    Imported(as3TA5, ToCp1251(Text(Records4TA5())), DeviceType::k3TA5);
     EXPECT_THAT(as3TA5.Faults(), IsEmpty());
     EXPECT_EQ(as3TA5.Records(), 2 * Records4TA5().size()); // 84 and 24 characters
     EXPECT_THAT(as3TA5.Messages(), IsEmpty());
 
     CCheckedHost as4TA5;
-    Imported(as4TA5, ToCp1251(Text(Records3TA5())), k4TA5);
+    Imported(as4TA5, ToCp1251(Text(Records3TA5())), DeviceType::k4TA5);
     EXPECT_THAT(as4TA5.Faults(), IsEmpty());
     EXPECT_EQ(as4TA5.Records(), Records3TA5().size());
     EXPECT_THAT(as4TA5.Messages(), IsEmpty());

@@ -95,7 +95,7 @@ TEST(Paths, AMissingFileOrAFolderGetsTheOpenFailureAndTheNextFileStillImports)
     const std::wstring missing = (file.Path().parent_path() / "absent.txt").wstring();
     const std::wstring folder = file.Path().parent_path().wstring();
     CCheckedHost host;
-    ImportChecked(host, {missing, folder, file.WidePath()}, k3TA5);
+    ImportChecked(host, {missing, folder, file.WidePath()}, DeviceType::k3TA5);
     EXPECT_THAT(host.Faults(), IsEmpty());
     EXPECT_THAT(host.Files(), ElementsAre(missing, folder, file.WidePath()));
     EXPECT_THAT(host.Messages(), ElementsAre(kCannotOpen, kCannotOpen));
@@ -106,7 +106,7 @@ TEST(Paths, AFileWithCyrillicCharactersInItsNameImports)
 {
     const CTempFile file(DataFile(), "Полевые данные №1.txt");
     CCheckedHost host;
-    ImportChecked(host, {file.WidePath()}, k3TA5);
+    ImportChecked(host, {file.WidePath()}, DeviceType::k3TA5);
     EXPECT_THAT(host.Faults(), IsEmpty());
     EXPECT_THAT(host.Files(), ElementsAre(file.WidePath()));
     EXPECT_THAT(host.Messages(), IsEmpty());
@@ -119,7 +119,7 @@ TEST(Paths, AFileAnotherProgramHoldsOpenForWritingIsStillRead)
     const CWriterElsewhere writer(file.Path());
     ASSERT_TRUE(writer.Holding());
     CCheckedHost host;
-    ImportChecked(host, {file.WidePath()}, k3TA5);
+    ImportChecked(host, {file.WidePath()}, DeviceType::k3TA5);
     EXPECT_THAT(host.Faults(), IsEmpty());
     EXPECT_THAT(host.Messages(), IsEmpty());
     EXPECT_EQ(host.Records(), 2u);

@@ -3,6 +3,7 @@
 #include "host/FileList.h"
 #include "host/SettingsStore.h"
 #include "host/TraceFormat.h"
+#include "plugin/DeviceType.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
 #include "tests/support/Records.h"
@@ -80,7 +81,7 @@ protected:
     void SelectDevice(int deviceType)
     {
         CSettingsStore settings;
-        settings.Set(L"DeviceType", deviceType);
+        settings.Set(DeviceType::kKey, deviceType);
         m_plugin->LoadSettings(&settings);
     }
 

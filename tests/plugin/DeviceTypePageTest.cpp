@@ -1,6 +1,7 @@
 // The settings page on a host's property list: its caption, its one combo
 // property, the references of the choices, and the value it reads back.
 #include "host/SettingsStore.h"
+#include "plugin/DeviceType.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
 #include "tests/support/OwnedBstr.h"
@@ -50,7 +51,7 @@ protected:
     void LoadDeviceType(int deviceType)
     {
         CSettingsStore settings;
-        settings.Set(L"DeviceType", deviceType);
+        settings.Set(DeviceType::kKey, deviceType);
         m_plugin->LoadSettings(&settings);
     }
 
@@ -58,7 +59,7 @@ protected:
     {
         CSettingsStore settings;
         m_plugin->SaveSettings(&settings);
-        return settings.Find(L"DeviceType").value_or(-100);
+        return settings.Find(DeviceType::kKey).value_or(-100);
     }
 
     const Plugin::CRefPtr<CImportPluginImpl> m_plugin{new CImportPluginImpl};

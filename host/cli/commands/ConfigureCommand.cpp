@@ -7,15 +7,18 @@
 #include "host/cli/LoadedPlugin.h"
 #include "host/cli/commands/SettingsFile.h"
 
+#include "host/platform/ConfigurationFolder.h"
+
 #include <iostream>
 
 namespace {
 
-std::filesystem::path RequireSettingsPath(const CommandLine& commandLine)
+std::filesystem::path RequireSettingsPath(std::string_view settingsOption)
 {
-    if (auto path = SettingsFilePath(commandLine))
+    if (auto path = SettingsFilePath(settingsOption))
         return *path;
-    throw CSettingsFileError(std::string("no configuration folder is known (") + ConfigurationFolderVariables()
+    throw CSettingsFileError(std::string("no configuration folder is known (")
+                             + HostPlatform::ConfigurationFolderVariables()
                              + " unset): name a settings file with --settings FILE");
 }
 
@@ -39,9 +42,9 @@ bool ChooseAll(CHostPropertyList& list, Plugin::IPropertyListViewController& pag
 
 int RunConfigure(const CommandLine& commandLine)
 {
-    const std::filesystem::path path = RequireSettingsPath(commandLine);
+    const std::filesystem::path path = RequireSettingsPath(commandLine.settings);
     CSettingsStore settings = LoadSettingsFile(path);
-    CLoadedPlugin plugin(PluginLibraryPath(commandLine));
+    CLoadedPlugin plugin(PluginLibraryPath(commandLine.plugin));
     plugin->LoadSettings(&settings);
 
     Plugin::IPropertyListViewController& page = *plugin->GetPropertyListViewController();

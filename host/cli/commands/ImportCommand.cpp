@@ -14,6 +14,8 @@
 #include "host/HostTarget.h"
 #include "host/ReferenceBalance.h"
 
+#include "plugin/DeviceType.h"
+
 namespace {
 
 // The setting the plug-in loads: --device, else the saved one, else none
@@ -22,10 +24,10 @@ CSettingsStore ImportSettings(const CommandLine& commandLine)
 {
     if (commandLine.device) {
         CSettingsStore settings;
-        settings.Set(L"DeviceType", *commandLine.device);
+        settings.Set(DeviceType::kKey, *commandLine.device);
         return settings;
     }
-    if (const auto path = SettingsFilePath(commandLine))
+    if (const auto path = SettingsFilePath(commandLine.settings))
         return LoadSettingsFile(*path);
     return {};
 }
@@ -71,7 +73,7 @@ bool ReferencesBalanced(const CReferenceBalance& balance)
 int RunImport(const CommandLine& commandLine)
 {
     CSettingsStore settings = ImportSettings(commandLine);
-    CLoadedPlugin plugin(PluginLibraryPath(commandLine));
+    CLoadedPlugin plugin(PluginLibraryPath(commandLine.plugin));
     plugin->LoadSettings(&settings);
 
     COutputBuffer out;

@@ -34,7 +34,7 @@ std::string GuidText(const GUID& guid)
 
 int RunInfo(const CommandLine& commandLine)
 {
-    const std::filesystem::path library = PluginLibraryPath(commandLine);
+    const std::filesystem::path library = PluginLibraryPath(commandLine.plugin);
     CLoadedPlugin plugin(library);
     std::string text;
     text += "Name:        " + TakeText(plugin->GetName()) + "\n";

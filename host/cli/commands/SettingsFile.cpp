@@ -3,12 +3,13 @@
 #include "host/cli/Arguments.h"
 #include "host/cli/IntegerText.h"
 
+#include "host/platform/ConfigurationFolder.h"
+
 #include "platform/Utf8.h"
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -16,32 +17,6 @@ namespace {
 
 constexpr const char* kFolderName = "ta5-import";
 constexpr const char* kFileName = "settings.conf";
-
-// An environment variable's value as an absolute folder; none when it is
-// unset, empty or relative. Windows' value is read as wide text, since its
-// narrow environment is in the ANSI code page.
-std::optional<std::filesystem::path> AbsoluteFolder(const std::filesystem::path::value_type* value)
-{
-    if (!value || !*value)
-        return std::nullopt;
-    std::filesystem::path folder(value);
-    if (!folder.is_absolute())
-        return std::nullopt;
-    return folder;
-}
-
-std::optional<std::filesystem::path> ConfigurationFolder()
-{
-#ifdef _WIN32
-    return AbsoluteFolder(_wgetenv(L"APPDATA"));
-#else
-    if (auto folder = AbsoluteFolder(std::getenv("XDG_CONFIG_HOME")))
-        return folder;
-    if (auto home = AbsoluteFolder(std::getenv("HOME")))
-        return *home / ".config";
-    return std::nullopt;
-#endif
-}
 
 std::string Trimmed(std::string_view text)
 {
@@ -64,20 +39,11 @@ bool ReadSetting(const std::string& line, CSettingsStore& settings)
 
 } // namespace
 
-const char* ConfigurationFolderVariables()
+std::optional<std::filesystem::path> SettingsFilePath(std::string_view settingsOption)
 {
-#ifdef _WIN32
-    return "APPDATA";
-#else
-    return "XDG_CONFIG_HOME and HOME";
-#endif
-}
-
-std::optional<std::filesystem::path> SettingsFilePath(const CommandLine& commandLine)
-{
-    if (!commandLine.settings.empty())
-        return NativePath(commandLine.settings);
-    if (auto folder = ConfigurationFolder())
+    if (!settingsOption.empty())
+        return NativePath(settingsOption);
+    if (auto folder = HostPlatform::ConfigurationFolder())
         return *folder / kFolderName / kFileName;
     return std::nullopt;
 }

@@ -2,26 +2,21 @@
 // lines, in the user's configuration folder unless --settings names it.
 #pragma once
 
-#include "host/cli/CommandLine.h"
-
 #include "host/SettingsStore.h"
 
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 class CSettingsFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// --settings, or ta5-import/settings.conf in $XDG_CONFIG_HOME, ~/.config
-// (%APPDATA% on Windows); none when no such folder is known.
-std::optional<std::filesystem::path> SettingsFilePath(const CommandLine& commandLine);
-
-// The environment variables that name the configuration folder, for
-// messages.
-const char* ConfigurationFolderVariables();
+// The file --settings names, or, when it names none, ta5-import/settings.conf
+// in the user's configuration folder; none when no such folder is known.
+std::optional<std::filesystem::path> SettingsFilePath(std::string_view settingsOption);
 
 // The settings of the file; none from a file that does not exist. Raises
 // CSettingsFileError for a file that cannot be read or holds a line that is

@@ -3,6 +3,10 @@
 
 #include <filesystem>
 
+namespace HostPlatform {
+
 // The folder of the running executable; empty when the platform cannot
 // tell.
 std::filesystem::path ExecutableFolder();
+
+} // namespace HostPlatform

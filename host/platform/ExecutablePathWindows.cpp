@@ -1,12 +1,12 @@
-#include "host/cli/ExecutablePath.h"
+#include "host/platform/ExecutablePath.h"
 
-#ifdef _WIN32
 #include <windows.h>
 
 #include <vector>
-#endif
 
-#ifdef _WIN32
+namespace HostPlatform {
+
+// The module's name, in a buffer doubled until the whole name fits.
 std::filesystem::path ExecutableFolder()
 {
     std::vector<wchar_t> name(MAX_PATH);
@@ -19,11 +19,5 @@ std::filesystem::path ExecutableFolder()
         name.resize(name.size() * 2);
     }
 }
-#else
-std::filesystem::path ExecutableFolder()
-{
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : self.parent_path();
-}
-#endif
+
+} // namespace HostPlatform

@@ -1,0 +1,18 @@
+// A shared library loaded by path and the address of one of its exports.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace HostPlatform {
+
+// The loaded library; null, with the system's reason in error, when it cannot
+// be loaded.
+void* OpenLibrary(const std::filesystem::path& path, std::string& error);
+
+// The address of the library's export; null when it has none by that name.
+void* FindExport(void* library, const char* name);
+
+void CloseLibrary(void* library);
+
+} // namespace HostPlatform
