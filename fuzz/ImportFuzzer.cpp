@@ -12,6 +12,7 @@
 #include "import/RecordReading.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryFile.h"
+#include "sdk/RefPtr.h"
 
 extern "C" Plugin::IGroundBasedMIP* CreatePlugin();
 
@@ -47,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CFileList files({file.Path(), file.Path()});
     CCheckedHost host;
 
-    Plugin::IGroundBasedMIP* plugin = CreatePlugin();
+    auto plugin = Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(CreatePlugin());
     plugin->LoadSettings(&settings);
     host.Import(*plugin, files);
-    FuzzCheck(plugin->Release(), "the plug-in object outlived its last reference");
+    FuzzCheck(plugin.Detach()->Release(), "the plug-in object outlived its last reference");
 
     FuzzCheckNoFaults(host.Faults());
     FuzzCheck(host.FileDigests().size() == 2 && host.FileDigests()[0] == host.FileDigests()[1],

@@ -5,9 +5,9 @@
 #include "host/cli/CommandLine.h"
 
 #include "host/PluginLibrary.h"
+#include "sdk/RefPtr.h"
 
 #include <filesystem>
-#include <memory>
 
 class CLoadedPlugin {
 public:
@@ -15,15 +15,11 @@ public:
     // loaded, lacks CreatePlugin or creates no plug-in object.
     explicit CLoadedPlugin(const std::filesystem::path& library);
 
-    Plugin::IGroundBasedMIP* operator->() const { return m_plugin.get(); }
+    Plugin::IGroundBasedMIP* operator->() const { return m_plugin.Get(); }
 
 private:
-    struct Release {
-        void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
-    };
-
     CPluginLibrary m_library;
-    std::unique_ptr<Plugin::IGroundBasedMIP, Release> m_plugin;
+    Plugin::CRefPtr<Plugin::IGroundBasedMIP> m_plugin;
 };
 
 // --plugin, or the library beside the executable.

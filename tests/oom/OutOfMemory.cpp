@@ -11,11 +11,11 @@
 #include "host/FileList.h"
 #include "import/RecordReading.h"
 #include "plugin/services/HResultError.h"
+#include "sdk/RefPtr.h"
 #include "tests/support/Records.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
 extern "C" Plugin::IGroundBasedMIP* CreatePlugin();
@@ -43,10 +43,6 @@ Outcome Catching(Run run)
         return Outcome::OtherError;
     }
 }
-
-struct PluginRelease {
-    void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
-};
 
 // Runs attempt with the nth large allocation failing, for n = 1, 2, ... until
 // it completes; each failure must leave no block behind and the file closed.
@@ -78,7 +74,7 @@ std::set<Outcome> FailEachLargeAllocation(const CTempFile& file, Attempt attempt
 TEST(OutOfMemory, ALargeLineFailsCleanlyWhereverMemoryRunsOut)
 {
     const CTempFile file(std::string(kLineBytes, 'A'));
-    const std::unique_ptr<Plugin::IGroundBasedMIP, PluginRelease> plugin(CreatePlugin());
+    const auto plugin = Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(CreatePlugin());
     CFileList files({file.WidePath()});
     {
         CCheckedHost warmUp; // the first import sets up what lives as long as the library
