@@ -7,25 +7,20 @@
 #include "bench/BenchData.h"
 #include "bench/MinimalHost.h"
 #include "plugin/DeviceType.h"
+#include "sdk/RefPtr.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 constexpr std::size_t kRecordCount = 100000;
-
-struct PluginRelease {
-    void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
-};
 
 template <Instrument instrument>
 void ImportFile(benchmark::State& state)
 {
     const CDataFile data(instrument, kRecordCount);
     const CPluginLibrary library(PLUGIN_LIBRARY_PATH);
-    const std::unique_ptr<Plugin::IGroundBasedMIP, PluginRelease> plugin(library.CreatePlugin());
+    const auto plugin = Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(library.CreatePlugin());
     CSettingsStore settings;
     settings.Set(DeviceType::kKey, instrument == Instrument::Model3TA5 ? DeviceType::k3TA5 : DeviceType::k4TA5);
     plugin->LoadSettings(&settings);

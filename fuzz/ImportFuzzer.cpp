@@ -13,6 +13,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryFile.h"
 #include "plugin/DeviceType.h"
+#include "sdk/RefPtr.h"
 
 extern "C" Plugin::IGroundBasedMIP* CreatePlugin();
 
@@ -48,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CFileList files({file.Path(), file.Path()});
     CCheckedHost host;
 
-    Plugin::IGroundBasedMIP* plugin = CreatePlugin();
+    auto plugin = Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(CreatePlugin());
     plugin->LoadSettings(&settings);
     host.Import(*plugin, files);
-    FuzzCheck(plugin->Release(), "the plug-in object outlived its last reference");
+    FuzzCheck(plugin.Detach()->Release(), "the plug-in object outlived its last reference");
 
     FuzzCheckNoFaults(host.Faults());
     FuzzCheck(host.FileDigests().size() == 2 && host.FileDigests()[0] == host.FileDigests()[1],

@@ -1,17 +1,6 @@
 #include "host/HostPropertyList.h"
 
-#include "sdk/Bstr.h"
-
-#include <memory>
-
-namespace {
-
-struct BstrFree {
-    void operator()(wchar_t* text) const { SysFreeString(text); }
-};
-using UniqueBstr = std::unique_ptr<wchar_t, BstrFree>;
-
-} // namespace
+#include "sdk/UniqueBstr.h"
 
 bool CHostPropertyList::SetCaption(const wchar_t* caption)
 {
@@ -25,8 +14,8 @@ bool CHostPropertyList::AddComboProperty(int id, bool flag, const wchar_t* label
     ComboProperty property{id, flag, label ? label : L"", {}, current};
     for (choices->Reset(); choices->HasCurrent(); choices->MoveNext()) {
         Plugin::IComboItem* item = choices->Current();
-        const UniqueBstr text(item->GetText());
-        property.choices.push_back({item->GetId(), text ? std::wstring(text.get()) : std::wstring()});
+        const auto text = Plugin::CUniqueBstr::Adopt(item->GetText());
+        property.choices.push_back({item->GetId(), text ? std::wstring(text.Get()) : std::wstring()});
     }
     m_properties.push_back(std::move(property));
     return true;

@@ -1,5 +1,6 @@
 // The library's one export.
 #include "plugin/ImportPlugin.h"
+#include "sdk/RefPtr.h"
 
 #ifdef _WIN32
 #define PLUGIN_EXPORT __declspec(dllexport)
@@ -10,7 +11,5 @@
 // A new plug-in object with one reference, which belongs to the caller.
 extern "C" PLUGIN_EXPORT Plugin::IGroundBasedMIP* CreatePlugin()
 {
-    auto* plugin = new CImportPluginImpl();
-    plugin->AddRef();
-    return plugin;
+    return Plugin::CRefPtr<Plugin::IGroundBasedMIP>(new CImportPluginImpl()).Detach();
 }

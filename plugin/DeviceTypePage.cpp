@@ -2,6 +2,7 @@
 // choice becomes the device type.
 #include "sdk/ComboItem.h"
 #include "sdk/EnumeratorImpl.h"
+#include "sdk/RefPtr.h"
 #include "resources/Messages.h"
 #include "plugin/ImportPlugin.h"
 #include "plugin/services/Texts.h"
@@ -31,44 +32,16 @@ void CImportPluginImpl::OnValueChanged(int)
 
 void CImportPluginImpl::OnClose(bool) {}
 
-namespace {
-
-// The items of one combo property, each holding one reference for as long as
-// the list is being built; an item the host did not keep dies with it.
-class CComboItems {
-public:
-    CComboItems() = default;
-    CComboItems(const CComboItems&) = delete;
-    CComboItems& operator=(const CComboItems&) = delete;
-
-    ~CComboItems()
-    {
-        for (Plugin::IComboItem* item : m_items)
-            item->Release();
-    }
-
-    void Add(int id, const std::wstring& text)
-    {
-        m_items.reserve(m_items.size() + 1);
-        auto* item = new Plugin::Detail::CComboItem(id, text.c_str());
-        item->AddRef();
-        m_items.push_back(item);
-    }
-
-    const std::vector<Plugin::IComboItem*>& Items() const { return m_items; }
-
-private:
-    std::vector<Plugin::IComboItem*> m_items;
-};
-
-} // namespace
-
 bool AddCombo(Plugin::IPropertyList* list, int id, bool flag, const wchar_t* label,
               const std::vector<std::pair<int, std::wstring>>& choices, int current)
 {
-    CComboItems items;
+    // Each item holds one reference while the list is being built; an item
+    // the host did not keep dies with the vector.
+    using ItemRef = Plugin::CRefPtr<Plugin::IComboItem>;
+    std::vector<ItemRef> items;
+    items.reserve(choices.size());
     for (const auto& [choiceId, text] : choices)
-        items.Add(choiceId, text);
-    Plugin::CEnumeratorImpl<std::vector<Plugin::IComboItem*>> enumerator(items.Items());
+        items.push_back(ItemRef(new Plugin::Detail::CComboItem(choiceId, text.c_str())));
+    Plugin::CEnumeratorImpl<decltype(items)> enumerator(items);
     return list->AddComboProperty(id, flag, label, &enumerator, current);
 }

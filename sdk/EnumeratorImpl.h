@@ -3,11 +3,36 @@
 #pragma once
 
 #include "sdk/Enumerator.h"
+#include "sdk/RefPtr.h"
+
+#include <utility>
 
 namespace Plugin {
 
+namespace Detail {
+
+// An element as the enumerator hands it out. An owned reference goes out as
+// its bare pointer: the container keeps the reference, and a receiver that
+// keeps the object takes one of its own.
+template <class V>
+V Borrowed(const V& element)
+{
+    return element;
+}
+
+template <class T>
+T* Borrowed(const CRefPtr<T>& element)
+{
+    return element.Get();
+}
+
 template <class Container>
-class CEnumeratorImpl : public IEnumerator<typename Container::value_type> {
+using BorrowedElement = decltype(Borrowed(std::declval<const typename Container::value_type&>()));
+
+} // namespace Detail
+
+template <class Container>
+class CEnumeratorImpl : public IEnumerator<Detail::BorrowedElement<Container>> {
 public:
     explicit CEnumeratorImpl(const Container& container)
         : m_current(container.begin()), m_container(&container)
@@ -22,7 +47,7 @@ public:
             ++m_current;
     }
 
-    typename Container::value_type Current() override { return *m_current; }
+    Detail::BorrowedElement<Container> Current() override { return Detail::Borrowed(*m_current); }
 
     void Reset() override { m_current = m_container->begin(); }
 

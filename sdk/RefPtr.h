@@ -1,4 +1,5 @@
-// An owning pointer to a reference-counted object.
+// An owning pointer to a reference-counted object: the one way a reference is
+// held, by the convention of sdk/RefCounted.h.
 #pragma once
 
 #include <utility>
@@ -45,6 +46,13 @@ public:
         if (m_p)
             m_p->Release();
     }
+
+    // Gives up the reference without releasing it: the receiver releases it.
+    [[nodiscard]] T* Detach() noexcept { return std::exchange(m_p, nullptr); }
+
+    // Releases the reference held; with p, first takes a new reference on p
+    // as the constructor does (stored before the old one is released).
+    void Reset(T* p = nullptr) { *this = CRefPtr(p); }
 
     T* Get() const { return m_p; }
     T* operator->() const { return m_p; }

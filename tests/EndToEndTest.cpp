@@ -2,6 +2,7 @@
 #include "host/FileList.h"
 #include "host/PluginLibrary.h"
 #include "host/TraceFormat.h"
+#include "sdk/RefPtr.h"
 #include "tests/support/Records.h"
 #include "tests/support/TraceRecorder.h"
 
@@ -11,10 +12,6 @@
 using testing::ElementsAre;
 
 namespace {
-
-struct PluginRelease {
-    void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
-};
 
 // A path in the trace: Windows' has backslashes, which JSON escapes.
 std::string JsonText(std::wstring_view text)
@@ -29,7 +26,7 @@ TEST(EndToEnd, ImportsA3TA5FileThroughCreatePlugin)
     const CTempFile file(RecordBytes({L"0010", L"СТ1", L"K1", L"150313", L"B", L"1234530"}) + "\r\n"
                          + RecordBytes({L"2000", L"P1", L"", L"12345", L"904530", L"0450000", L"1500"}) + "\r\n");
     CPluginLibrary library(PLUGIN_LIBRARY_PATH);
-    const std::unique_ptr<Plugin::IGroundBasedMIP, PluginRelease> plugin(library.CreatePlugin());
+    const auto plugin = Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(library.CreatePlugin());
     CTraceRecorder recorder;
     CFileList files({file.WidePath()});
 

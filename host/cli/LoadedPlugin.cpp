@@ -5,7 +5,7 @@
 #include "host/platform/ExecutablePath.h"
 
 CLoadedPlugin::CLoadedPlugin(const std::filesystem::path& library)
-    : m_library(library), m_plugin(m_library.CreatePlugin())
+    : m_library(library), m_plugin(Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(m_library.CreatePlugin()))
 {
     if (!m_plugin)
         throw CPluginLoadError("the plug-in library " + DisplayPath(library) + " created no plug-in object");

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "host/PluginLibrary.h"
+#include "sdk/RefPtr.h"
 
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
 class CLoadedPlugin {
@@ -14,15 +14,11 @@ public:
     // loaded, lacks CreatePlugin or creates no plug-in object.
     explicit CLoadedPlugin(const std::filesystem::path& library);
 
-    Plugin::IGroundBasedMIP* operator->() const { return m_plugin.get(); }
+    Plugin::IGroundBasedMIP* operator->() const { return m_plugin.Get(); }
 
 private:
-    struct Release {
-        void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
-    };
-
     CPluginLibrary m_library;
-    std::unique_ptr<Plugin::IGroundBasedMIP, Release> m_plugin;
+    Plugin::CRefPtr<Plugin::IGroundBasedMIP> m_plugin;
 };
 
 // The library --plugin names, or, when it names none, the one beside the

@@ -1,5 +1,6 @@
 // The reference balance the recording host checks at the end of each file.
 #include "host/ReferenceBalance.h"
+#include "sdk/RefPtr.h"
 #include "tests/support/TraceRecorder.h"
 
 #include <gmock/gmock.h>
@@ -20,11 +21,11 @@ TEST(ReferenceBalance, IsCheckedWhereAFileEndsAndHoldsOnceEveryObjectIsReleased)
     CHostObjects objects(sink);
     const CReferenceBalance balance(objects);
     int id = 0;
-    Plugin::IConverterProvider* provider = objects.CreateProvider(id);
+    auto provider = Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(objects.CreateProvider(id));
 
     EXPECT_EQ(balance.OnCall(HostCall{HostOp::SetProgress}), "");
     EXPECT_EQ(balance.OnCall(HostCall{HostOp::SetCurrentFile}), "1 host object(s) still held");
-    provider->Release();
+    provider.Reset();
     EXPECT_EQ(balance.Check(), "");
 }
 
@@ -33,10 +34,10 @@ TEST(ReferenceBalance, CountsFromWhereTheRunStoodWhenItBegan)
     CNoSink sink;
     CHostObjects objects(sink);
     int id = 0;
-    Plugin::IConverterProvider* hostsOwn = objects.CreateProvider(id);
+    auto hostsOwn = Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(objects.CreateProvider(id));
     const CReferenceBalance balance(objects);
     EXPECT_EQ(balance.Check(), "");
-    hostsOwn->Release();
+    hostsOwn.Reset();
     EXPECT_EQ(balance.Check(), "-1 host object(s) still held");
 }
 

@@ -7,8 +7,8 @@
 #include "host/PluginLibrary.h"
 #include "host/SettingsStore.h"
 #include "plugin/DeviceType.h"
+#include "sdk/RefPtr.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,8 @@
 // type; the object is released with this, also when an exception passes.
 class CLoadedPlugin {
 public:
-    explicit CLoadedPlugin(int deviceType) : m_plugin(m_library.CreatePlugin())
+    explicit CLoadedPlugin(int deviceType)
+        : m_plugin(Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(m_library.CreatePlugin()))
     {
         CSettingsStore settings;
         settings.Set(DeviceType::kKey, deviceType);
@@ -24,15 +25,11 @@ public:
     }
 
     Plugin::IGroundBasedMIP& Get() const { return *m_plugin; }
-    Plugin::IGroundBasedMIP* operator->() const { return m_plugin.get(); }
+    Plugin::IGroundBasedMIP* operator->() const { return m_plugin.Get(); }
 
 private:
-    struct Release {
-        void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
-    };
-
     CPluginLibrary m_library{PLUGIN_LIBRARY_PATH};
-    std::unique_ptr<Plugin::IGroundBasedMIP, Release> m_plugin;
+    Plugin::CRefPtr<Plugin::IGroundBasedMIP> m_plugin;
 };
 
 inline void ImportChecked(CCheckedHost& host, std::vector<std::wstring> paths, int deviceType)

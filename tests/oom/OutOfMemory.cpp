@@ -13,11 +13,11 @@
 #include "plugin/services/HResultError.h"
 #include "plugin/services/Texts.h"
 #include "resources/Messages.h"
+#include "sdk/RefPtr.h"
 #include "tests/support/Records.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
 extern "C" Plugin::IGroundBasedMIP* CreatePlugin();
@@ -45,10 +45,6 @@ Outcome Catching(Run run)
         return Outcome::OtherError;
     }
 }
-
-struct PluginRelease {
-    void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
-};
 
 // Runs attempt with the nth large allocation failing, for n = 1, 2, ... until
 // it completes; each failure must leave no block behind and the file closed.
@@ -80,7 +76,7 @@ std::set<Outcome> FailEachLargeAllocation(const CTempFile& file, Attempt attempt
 TEST(OutOfMemory, ALargeLineFailsCleanlyWhereverMemoryRunsOut)
 {
     const CTempFile file(std::string(kLineBytes, 'A'));
-    const std::unique_ptr<Plugin::IGroundBasedMIP, PluginRelease> plugin(CreatePlugin());
+    const auto plugin = Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(CreatePlugin());
     CFileList files({file.WidePath()});
     {
         CCheckedHost warmUp; // the first import sets up what lives as long as the library

@@ -2,6 +2,7 @@
 // import for what it is, and let a sound one pass.
 #include "tests/oracles/ImportInvariants.h"
 #include "resources/Messages.h"
+#include "sdk/RefPtr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -96,14 +97,13 @@ TEST(ImportInvariants, AHostObjectStillHeldWhenTheImportEndsIsAFault)
     CHostObjects objects(sink);
     int id = 0;
     CImportInvariants invariants(objects);
-    Plugin::IConverterProvider* provider = objects.CreateProvider(id);
+    const auto provider = Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(objects.CreateProvider(id));
     for (const Call& call : {kFile, kParser, Progress(100)}) {
         HostCall hostCall{call.op};
         hostCall.number = call.number;
         invariants.OnCall(hostCall);
     }
     invariants.OnImportEnd();
-    provider->Release();
     EXPECT_THAT(invariants.Faults(), testing::ElementsAre(testing::HasSubstr("1 host object(s) still held")));
 }
 

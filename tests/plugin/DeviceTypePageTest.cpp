@@ -4,7 +4,7 @@
 #include "plugin/DeviceType.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
-#include "tests/support/OwnedBstr.h"
+#include "sdk/UniqueBstr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ std::vector<std::pair<int, std::wstring>> ReadChoices(Choices* choices)
     std::vector<std::pair<int, std::wstring>> read;
     for (; choices->HasCurrent(); choices->MoveNext()) {
         Plugin::IComboItem* item = choices->Current();
-        read.emplace_back(item->GetId(), BstrText(COwnedBstr(item->GetText())));
+        read.emplace_back(item->GetId(), Plugin::CUniqueBstr::Adopt(item->GetText()).Text());
     }
     return read;
 }
@@ -102,11 +102,11 @@ TEST_F(DeviceTypePage, ChoicesLiveOnOnlyWhileTheHostHoldsThem)
     // The page released its own reference once: the host's is the last. (The
     // item the host did not keep is gone; the leak checker sees it.)
     EXPECT_EQ(kept->GetId(), 1);
-    const COwnedBstr first(kept->GetText());
-    const COwnedBstr second(kept->GetText());
-    EXPECT_NE(first.get(), second.get());
-    EXPECT_EQ(BstrText(first), L"4TA5");
-    EXPECT_EQ(BstrText(second), L"4TA5");
+    const auto first = Plugin::CUniqueBstr::Adopt(kept->GetText());
+    const auto second = Plugin::CUniqueBstr::Adopt(kept->GetText());
+    EXPECT_NE(first.Get(), second.Get());
+    EXPECT_EQ(first.Text(), L"4TA5");
+    EXPECT_EQ(second.Text(), L"4TA5");
     EXPECT_TRUE(kept->Release());
 }
 

@@ -1,7 +1,7 @@
 // The plug-in object as a host receives it from the loaded library: its
 // references, identity and setting.
 #include "host/PluginLibrary.h"
-#include "tests/support/OwnedBstr.h"
+#include "sdk/UniqueBstr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,14 +85,14 @@ TEST_F(PluginObject, GetInterfaceAddsAReferenceForItsThreeIdsOnly)
 
 TEST_F(PluginObject, IdentityTextsAreNewBstrsForTheHost)
 {
-    const COwnedBstr name(Plugin()->GetName());
-    const COwnedBstr description(Plugin()->GetDescription());
-    const COwnedBstr filter(Plugin()->GetFileFilter());
+    const auto name = Plugin::CUniqueBstr::Adopt(Plugin()->GetName());
+    const auto description = Plugin::CUniqueBstr::Adopt(Plugin()->GetDescription());
+    const auto filter = Plugin::CUniqueBstr::Adopt(Plugin()->GetFileFilter());
     ASSERT_TRUE(name && description && filter);
-    EXPECT_NE(name.get(), description.get());
-    EXPECT_EQ(BstrText(name), L"3TA5, 4TA5");
-    EXPECT_EQ(BstrText(description), L"3TA5, 4TA5");
-    EXPECT_EQ(BstrText(filter), L"*.txt;*.rsv");
+    EXPECT_NE(name.Get(), description.Get());
+    EXPECT_EQ(name.Text(), L"3TA5, 4TA5");
+    EXPECT_EQ(description.Text(), L"3TA5, 4TA5");
+    EXPECT_EQ(filter.Text(), L"*.txt;*.rsv");
     EXPECT_EQ(Plugin()->GetType(), 2);
 }
 

@@ -110,4 +110,38 @@ TEST(RefPtr, StoresTheNewReferenceBeforeReleasingTheOld)
     EXPECT_EQ(destroyed, 2);
 }
 
+TEST(RefPtr, DetachGivesUpTheReferenceWithoutReleasingIt)
+{
+    int destroyed = 0;
+    Plugin::CRefPtr<Plugin::IRefCounted> holder(new CProbe<0>(destroyed));
+
+    Plugin::IRefCounted* const handedOver = holder.Detach();
+
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_TRUE(handedOver->Release()); // the receiver's reference is the only one
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST(RefPtr, ResetTakesTheNewReferenceBeforeReleasingTheOld)
+{
+    int destroyed = 0;
+    auto* old = new CProbe<0>(destroyed);
+    auto* replacement = new CProbe<0>(destroyed);
+    Plugin::CRefPtr<Plugin::IRefCounted> holder(old);
+    Plugin::IRefCounted* heldWhileOldDies = nullptr;
+    old->m_onDestroy = [&] { heldWhileOldDies = holder.Get(); };
+
+    holder.Reset(replacement);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(heldWhileOldDies, replacement);
+
+    holder.Reset(holder.Get()); // resetting to the object held keeps it alive
+    EXPECT_EQ(destroyed, 1);
+
+    holder.Reset();
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(destroyed, 2);
+}
+
 } // namespace

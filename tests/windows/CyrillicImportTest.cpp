@@ -4,6 +4,7 @@
 #include "host/FileList.h"
 #include "host/PluginLibrary.h"
 #include "host/TraceFormat.h"
+#include "sdk/RefPtr.h"
 #include "tests/support/Records.h"
 #include "tests/support/TraceRecorder.h"
 
@@ -13,10 +14,6 @@
 namespace {
 
 using testing::ElementsAre;
-
-struct PluginRelease {
-    void operator()(Plugin::IGroundBasedMIP* plugin) const { plugin->Release(); }
-};
 
 std::string TextCall(const char* op, std::wstring_view text)
 {
@@ -32,7 +29,7 @@ TEST(CyrillicImport, ReadsCodePage1251TextFromAFileWithACyrillicName)
     // string table.
     const CTempFile file(RecordBytes({L"0010", L"ЁёАЯая", L"Код"}) + "\r\n", "Станция Ω.txt");
     CPluginLibrary library(PLUGIN_LIBRARY_PATH);
-    const std::unique_ptr<Plugin::IGroundBasedMIP, PluginRelease> plugin(library.CreatePlugin());
+    const auto plugin = Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(library.CreatePlugin());
     CTraceRecorder recorder;
     const std::wstring missing = file.WidePath() + L".нет";
     CFileList files({file.WidePath(), missing});

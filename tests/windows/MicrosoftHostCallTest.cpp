@@ -4,6 +4,7 @@
 // returns. These tests call the slots so, bypassing the C++ declarations the
 // plug-in was built with.
 #include "host/PluginLibrary.h"
+#include "sdk/UniqueBstr.h"
 
 #include <gtest/gtest.h>
 
@@ -68,12 +69,11 @@ TEST_F(MicrosoftHostCall, TextsAreBstrsTheHostFreesWithSysFreeString)
         {kGetDescription, L"3TA5, 4TA5"},
     };
     for (const auto& expected : texts) {
-        BSTR text = SlotOf<BSTR (*)(void*)>(m_plugin, expected.slot)(m_plugin);
-        ASSERT_NE(text, nullptr) << "slot " << expected.slot;
+        const auto text = Plugin::CUniqueBstr::Adopt(SlotOf<BSTR (*)(void*)>(m_plugin, expected.slot)(m_plugin));
+        ASSERT_TRUE(text) << "slot " << expected.slot;
         // The length prefix that OLE Automation wrote.
-        EXPECT_EQ(SysStringLen(text), std::wcslen(expected.text)) << "slot " << expected.slot;
-        EXPECT_STREQ(text, expected.text) << "slot " << expected.slot;
-        SysFreeString(text);
+        EXPECT_EQ(SysStringLen(text.Get()), std::wcslen(expected.text)) << "slot " << expected.slot;
+        EXPECT_STREQ(text.Get(), expected.text) << "slot " << expected.slot;
     }
 }
 

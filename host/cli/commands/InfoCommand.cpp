@@ -6,7 +6,7 @@
 #include "host/cli/LoadedPlugin.h"
 
 #include "platform/Utf8.h"
-#include "sdk/Bstr.h"
+#include "sdk/UniqueBstr.h"
 
 #include <cstdio>
 
@@ -15,9 +15,8 @@ namespace {
 // The BSTR's text as UTF-8; the BSTR, which the caller owns, is freed.
 std::string TakeText(BSTR text)
 {
-    std::string utf8 = text ? Platform::ToUtf8(text) : std::string();
-    SysFreeString(text);
-    return utf8;
+    const auto owned = Plugin::CUniqueBstr::Adopt(text);
+    return owned ? Platform::ToUtf8(owned.Get()) : std::string();
 }
 
 // A GUID in registry form: {6C51669F-D6A5-4385-8CEA-9BF91BD0E8AC}.
