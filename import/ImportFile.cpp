@@ -11,6 +11,7 @@
 #include "import/RecordReading.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -39,6 +40,17 @@ void ReportText(Plugin::IImportTarget& target, int textId)
     target.ReportError(LoadText(textId).c_str());
 }
 
+// The message about the file as a whole, if it has one: a read error cut it
+// short, or nothing in it was recognised.
+std::optional<int> FileMessage(const Platform::CTextFile& file, IParser& parser)
+{
+    if (file.Failed())
+        return IDS_CANNOT_READ_FILE;
+    if (!parser.IsValid())
+        return IDS_UNKNOWN_FILE_FORMAT;
+    return std::nullopt;
+}
+
 } // namespace
 
 void ImportFile(const std::wstring& path, int deviceType, Plugin::IImportTarget* target)
@@ -49,13 +61,18 @@ void ImportFile(const std::wstring& path, int deviceType, Plugin::IImportTarget*
         ReportText(*target, IDS_CANNOT_OPEN_FILE);
         return;
     }
+    ImportTextFile(file, deviceType, target);
+}
+
+void ImportTextFile(Platform::CTextFile& file, int deviceType, Plugin::IImportTarget* target)
+{
     const std::unique_ptr<IParser> parser = CreateParser(deviceType, target);
     const auto recordLength = static_cast<std::size_t>(parser->GetRecordLength());
     ParseRecords(ReadRecords(file, recordLength, Platform::AnsiByteTable()), *parser, *target);
     parser->Finish();
     target->SetProgress(100.0f);
-    if (!parser->IsValid()) {
+    if (const std::optional<int> message = FileMessage(file, *parser)) {
         target->SetCurrentRecord(-1);
-        ReportText(*target, IDS_UNKNOWN_FILE_FORMAT);
+        ReportText(*target, *message);
     }
 }

@@ -4,6 +4,7 @@
 // verdict told to the target.
 #pragma once
 
+#include "platform/TextFile.h"
 #include "sdk/ImportTarget.h"
 
 #include <string>
@@ -11,3 +12,8 @@
 // Problems with the file are reported to target; failures of the plug-in's
 // machinery are raised.
 void ImportFile(const std::wstring& path, int deviceType, Plugin::IImportTarget* target);
+
+// The same for a file already named to target and open. A read error ends
+// the file: the complete lines before it are imported, then the read-error
+// message tells that the file was cut short.
+void ImportTextFile(Platform::CTextFile& file, int deviceType, Plugin::IImportTarget* target);

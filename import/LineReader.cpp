@@ -17,21 +17,32 @@ bool CLineReader::Refill()
     return m_size > 0;
 }
 
+void CLineReader::AppendPart(std::string& line, const char* begin, std::size_t size)
+{
+    if (m_lineHasZero)
+        return;
+    const auto* zero = static_cast<const char*>(std::memchr(begin, '\0', size));
+    m_lineHasZero = zero != nullptr;
+    line.append(begin, zero ? zero + 1 : begin + size);
+}
+
 bool CLineReader::Next(std::string& line)
 {
     line.clear();
+    m_lineHasZero = false;
     for (;;) {
         if (m_position == m_size && !Refill())
-            return !line.empty();
+            return !line.empty() && !m_file.Failed();
         const char* begin = m_buffer.get() + m_position;
         const std::size_t available = m_size - m_position;
         const auto* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', available));
         if (lineEnd) {
-            line.append(begin, lineEnd);
+            if (!m_lineHasZero)
+                line.append(begin, lineEnd);
             m_position += static_cast<std::size_t>(lineEnd - begin) + 1;
             return true;
         }
-        line.append(begin, available);
+        AppendPart(line, begin, available);
         m_position = m_size;
     }
 }

@@ -3,12 +3,24 @@
 #include "import/LineConverter.h"
 #include "import/LineReader.h"
 
+#include <algorithm>
+
+namespace {
+
+// The most characters room is taken for before reading. A file's size only
+// bounds what it holds: a Ctrl-Z may end it early, and the zeros of a sparse
+// file make one line that ends at its first zero byte. A file beyond this
+// grows its records as they come.
+constexpr std::size_t kMostCharactersReserved = std::size_t{1} << 27;
+
+} // namespace
+
 CRecordList ReadRecords(Platform::CTextFile& file, std::size_t recordLength,
                         const std::optional<Platform::ByteTable>& byteTable)
 {
     CRecordList records(byteTable);
     // Each byte becomes at most one character.
-    records.Reserve(file.SizeHint(), recordLength);
+    records.Reserve(std::min(file.SizeHint(), kMostCharactersReserved), recordLength);
     CLineReader reader(file);
     std::string line;
     if (records.HoldsBytes()) {

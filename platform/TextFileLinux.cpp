@@ -66,6 +66,7 @@ std::size_t CTextFile::Read(char* buffer, std::size_t size)
     if (!m_file || m_ended || size == 0)
         return 0;
     std::size_t count = std::fread(buffer, 1, size, m_file);
+    CheckError();
     if (void* stop = std::memchr(buffer, kEndOfInput, count)) {
         count = static_cast<std::size_t>(static_cast<char*>(stop) - buffer);
         m_ended = true;
@@ -74,6 +75,7 @@ std::size_t CTextFile::Read(char* buffer, std::size_t size)
     bool endsWithPair = false;
     if (count > 0 && buffer[count - 1] == '\r' && !m_ended) {
         const int next = std::fgetc(m_file);
+        CheckError();
         endsWithPair = next == '\n';
         if (!endsWithPair && next != EOF)
             std::ungetc(next, m_file);

@@ -29,7 +29,9 @@ std::size_t CTextFile::Read(char* buffer, std::size_t size)
 {
     if (!m_file || m_ended || size == 0)
         return 0;
-    return std::fread(buffer, 1, size, m_file);
+    const std::size_t count = std::fread(buffer, 1, size, m_file);
+    CheckError();
+    return count;
 }
 
 } // namespace Platform

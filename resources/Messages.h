@@ -15,8 +15,10 @@
 #define IDS_DEVICE_PAGE_CAPTION 102
 #define IDS_DEVICE_TYPE_LABEL 103
 #define IDS_UNKNOWN_FILE_FORMAT 104
+#define IDS_CANNOT_READ_FILE 105
 
 #define TEXT_CANNOT_OPEN_FILE MESSAGE_TEXT("Ошибка при открытии файла")
 #define TEXT_DEVICE_PAGE_CAPTION MESSAGE_TEXT("Выбор типа прибора")
 #define TEXT_DEVICE_TYPE_LABEL MESSAGE_TEXT("Тип прибора")
 #define TEXT_UNKNOWN_FILE_FORMAT MESSAGE_TEXT("Неизвестный формат файла")
+#define TEXT_CANNOT_READ_FILE MESSAGE_TEXT("Ошибка при чтении файла")

@@ -110,6 +110,27 @@ TEST(OutOfMemory, ALargeLineReadAsConvertedLinesFailsCleanly)
     EXPECT_FALSE(failures.count(Outcome::OtherError));
 }
 
+// A file's size only bounds what it holds. Two records, then the zeros of a
+// sparse gigabyte, which are one line that ends at its first zero byte: the
+// records are read without any allocation near the file's size.
+TEST(OutOfMemory, ASparseFileIsReadWithoutRoomForItsSize)
+{
+    const std::string records = RecordBytes({L"2000", L"P1"}) + "\r\n" + RecordBytes({L"2000", L"P2"}) + "\r\n";
+    const CTempFile file(records);
+    std::filesystem::resize_file(file.Path(), std::uintmax_t{1} << 30);
+    for (const bool asBytes : {true, false}) {
+        SCOPED_TRACE(asBytes ? "records as bytes" : "converted lines");
+        FailingAllocator::FailNthLarge(std::size_t{512} << 20, 1);
+        const Outcome outcome = Catching([&] {
+            Platform::CTextFile text;
+            ASSERT_TRUE(text.Open(file.WidePath()));
+            EXPECT_EQ(ReadRecords(text, 84, asBytes ? Platform::AnsiByteTable() : std::nullopt).Count(), 2u);
+        });
+        FailingAllocator::Disarm();
+        EXPECT_EQ(outcome, Outcome::Imported);
+    }
+}
+
 TEST(OutOfMemory, AMessageTextThatCannotBeCopiedRaisesOutOfMemory)
 {
     const std::wstring text = LoadText(IDS_CANNOT_OPEN_FILE); // the table is reached once before

@@ -120,9 +120,9 @@ void CImportInvariants::OnMessage(std::wstring_view message)
         return;
     }
     if (!m_file.lastRecordDone)
-        Fault("the unknown-format message without SetCurrentRecord(-1) before it");
-    if (message != TEXT_UNKNOWN_FILE_FORMAT)
-        Fault("an opened file got another message than the unknown format");
+        Fault("a message about the whole file without SetCurrentRecord(-1) before it");
+    if (message != TEXT_UNKNOWN_FILE_FORMAT && message != TEXT_CANNOT_READ_FILE)
+        Fault("an opened file got another message than the unknown format or the read error");
 }
 
 void CImportInvariants::Fault(const std::string& what)

@@ -6,7 +6,7 @@
 //   value after each record and one more at the end, never lower than the one
 //   before, within 0 to 100, the last one 100;
 // - after the file's last progress value only SetCurrentRecord(-1) and the
-//   unknown-format message may follow, and Releases;
+//   unknown-format or the read-error message may follow, and Releases;
 // - the host references are back in balance (CReferenceBalance).
 // No call comes before the first file or after the import has returned.
 #pragma once

@@ -16,8 +16,9 @@ TEST(Texts, LoadsTheMessagesByIdAndAnEmptyTextForAnyOtherId)
         {102, L"Выбор типа прибора"},
         {103, L"Тип прибора"},
         {104, L"Неизвестный формат файла"},
+        {105, L"Ошибка при чтении файла"},
         {100, L""},   // the same block, before the texts
-        {105, L""},   // the same block, after them
+        {106, L""},   // the same block, after them
         {111, L""},   // the block's last entry
         {112, L""},   // the next block
         {0, L""},
