@@ -1,4 +1,6 @@
 #include "bench/DataGenerator.h"
+#include "parsers/Parser3TA5.h"
+#include "parsers/Parser4TA5.h"
 
 #include <charconv>
 #include <string_view>
@@ -37,7 +39,7 @@ void AppendNumber(std::string& text, std::uint64_t value, std::size_t width = 1)
 
 std::size_t RecordLength(Instrument instrument)
 {
-    return instrument == Instrument::Model3TA5 ? 84 : 108;
+    return instrument == Instrument::Model3TA5 ? CParser3TA5::kRecordLength : CParser4TA5::kRecordLength;
 }
 
 } // namespace

@@ -15,7 +15,8 @@ public:
     CDataGenerator(Instrument instrument, std::uint64_t seed);
 
     // Appends the next record of the file, in code page 1251, without a line
-    // end: 84 characters for the 3TA5, 108 for the 4TA5.
+    // end: the instrument's parser's record length (84 characters for the
+    // 3TA5, 108 for the 4TA5).
     void AppendRecord(std::string& out);
 
 private:

@@ -6,6 +6,8 @@
 #include "host/HostObjects.h"
 #include "host/HostTarget.h"
 #include "host/SettingsStore.h"
+#include "parsers/Parser3TA5.h"
+#include "parsers/Parser4TA5.h"
 #include "plugin/DeviceType.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
@@ -33,8 +35,8 @@ struct InstrumentCase {
 };
 
 const InstrumentCase kInstruments[] = {
-    {Instrument::Model3TA5, 84, 0, {'1', '2', '0'}},
-    {Instrument::Model4TA5, 108, 1, {'0', '1', '2'}},
+    {Instrument::Model3TA5, CParser3TA5::kRecordLength, 0, {'1', '2', '0'}},
+    {Instrument::Model4TA5, CParser4TA5::kRecordLength, 1, {'0', '1', '2'}},
 };
 
 std::string FileBytes(Instrument instrument, std::size_t records, std::uint64_t seed)

@@ -5,6 +5,8 @@
 // converted to wide text first.
 #include "import/RecordReading.h"
 #include "bench/BenchData.h"
+#include "parsers/Parser3TA5.h"
+#include "parsers/Parser4TA5.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,9 +32,13 @@ void ReadRecordsOf(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRecordCount));
 }
 
-BENCHMARK(ReadRecordsOf<Instrument::Model3TA5, 84>)->Name("ReadRecords3TA5")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadRecordsOf<Instrument::Model4TA5, 108>)->Name("ReadRecords4TA5")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadRecordsOf<Instrument::Model3TA5, 84, true>)
+BENCHMARK(ReadRecordsOf<Instrument::Model3TA5, CParser3TA5::kRecordLength>)
+    ->Name("ReadRecords3TA5")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadRecordsOf<Instrument::Model4TA5, CParser4TA5::kRecordLength>)
+    ->Name("ReadRecords4TA5")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadRecordsOf<Instrument::Model3TA5, CParser3TA5::kRecordLength, true>)
     ->Name("ReadRecords3TA5Converted")
     ->Unit(benchmark::kMillisecond);
 

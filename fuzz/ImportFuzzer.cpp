@@ -10,6 +10,8 @@
 #include "host/FileList.h"
 #include "host/SettingsStore.h"
 #include "import/RecordReading.h"
+#include "parsers/Parser3TA5.h"
+#include "parsers/Parser4TA5.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryFile.h"
 #include "plugin/DeviceType.h"
@@ -57,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheckNoFaults(host.Faults());
     FuzzCheck(host.FileDigests().size() == 2 && host.FileDigests()[0] == host.FileDigests()[1],
               "the second import of the same file differs from the first");
-    CheckRecordForms(file, data[0] == '0' ? 84 : 108);
+    CheckRecordForms(file, data[0] == '0' ? CParser3TA5::kRecordLength : CParser4TA5::kRecordLength);
     return 0;
 }

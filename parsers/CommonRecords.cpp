@@ -17,58 +17,47 @@ constexpr std::size_t kHeightWord = 6;
 
 } // namespace
 
+// A blank station name leaves the rest of the record unread.
 void CParserBase::ParseJobRecord()
 {
     FlushBacksight();
-    const std::size_t n = m_words.size();
-    const std::wstring& station = m_words[kStationWord];
-    if (station.empty())
+    const CRecordWord station = WordAt(kStationWord);
+    if (!station.HasText())
         return;
-    m_target->SetStationName(station.c_str());
+    m_target->SetStationName(station.Text().c_str());
+    SetText(kCodeWord, &IImportTarget::SetCode);
+    ParseDate(WordAt(kDateWord));
 
-    if (n <= kCodeWord)
-        return;
-    if (!m_words[kCodeWord].empty())
-        m_target->SetCode(m_words[kCodeWord].c_str());
-
-    if (n <= kDateWord)
-        return;
-    ParseDate(m_words[kDateWord]);
-
-    if (n <= kBacksightWord)
-        return;
-    if (!m_words[kBacksightWord].empty()) {
-        m_target->SetBacksightName(m_words[kBacksightWord].c_str());
-        m_backsightName = m_words[kBacksightWord];
+    if (const CRecordWord backsight = WordAt(kBacksightWord); backsight.HasText()) {
+        m_target->SetBacksightName(backsight.Text().c_str());
+        m_backsightName = backsight.Text();
         m_backsightPending = true;
     }
 
-    if (n <= kBacksightAngleWord)
-        return;
-    if (!m_words[kBacksightAngleWord].empty() && !m_backsightName.empty()) {
+    if (const CRecordWord angleWord = WordAt(kBacksightAngleWord); angleWord.HasText() && !m_backsightName.empty()) {
         // The orientation stands even when its angle does not convert.
-        m_target->SetOrientation(station.c_str(), m_backsightName.c_str());
+        m_target->SetOrientation(station.Text().c_str(), m_backsightName.c_str());
         double angle = 0.0;
-        if (m_angleConverter->Convert(m_words[kBacksightAngleWord].c_str(), &angle)) {
+        if (m_angleConverter->Convert(angleWord.Text().c_str(), &angle)) {
             m_backsightAngle = angle;
             m_target->SetOrientationAngle(angle);
         }
     }
 
-    if (n <= kHeightWord)
-        return;
-    if (!m_words[kHeightWord].empty()) {
+    if (const CRecordWord heightWord = WordAt(kHeightWord); heightWord.HasText()) {
         double height = 0.0;
-        if (m_distanceConverter->Convert(m_words[kHeightWord].c_str(), &height)) {
+        if (m_distanceConverter->Convert(heightWord.Text().c_str(), &height)) {
             m_target->SetStationHeight(height);
             m_stationHeight = height;
         }
     }
 }
 
-void CParserBase::ParseDate(const std::wstring& word)
+void CParserBase::ParseDate(const CRecordWord& word)
 {
-    if (const auto date = FormatJobDate(word))
+    if (!word.IsPresent())
+        return;
+    if (const auto date = FormatJobDate(word.Text()))
         m_target->SetDate(date->c_str());
 }
 
@@ -92,48 +81,42 @@ void CParserBase::FlushBacksight()
     m_backsightAngle.reset();
 }
 
+// A blank station name leaves the code and coordinates unread.
 void CParserBase::ParseStation()
 {
-    const std::wstring& name = m_words[1];
-    if (name.empty())
+    const CRecordWord name = WordAt(1);
+    if (!name.HasText())
         return;
-    m_target->SetStationName(name.c_str());
-    if (m_words.size() <= 2)
-        return;
-    if (!m_words[2].empty())
-        m_target->SetCode(m_words[2].c_str());
+    m_target->SetStationName(name.Text().c_str());
+    SetText(2, &IImportTarget::SetCode);
     ParseCoordinates(3);
 }
 
+// A blank point name leaves the code unread.
 void CParserBase::ParsePointName(std::size_t codeIndex)
 {
-    const std::wstring& name = m_words[1];
-    if (name.empty())
+    const CRecordWord name = WordAt(1);
+    if (!name.HasText())
         return;
-    if (name == m_backsightName)
+    if (name.Text() == m_backsightName)
         m_backsightPending = false;
-    m_target->SetPointName(name.c_str());
-    if (codeIndex < m_words.size() && !m_words[codeIndex].empty())
-        m_target->SetCode(m_words[codeIndex].c_str());
+    m_target->SetPointName(name.Text().c_str());
+    SetText(codeIndex, &IImportTarget::SetCode);
 }
 
 void CParserBase::ParseCoordinates(std::size_t first)
 {
-    const Setter setters[] = {&IImportTarget::SetX, &IImportTarget::SetY, &IImportTarget::SetZ};
-    for (std::size_t k = 0; k < 3; ++k) {
-        if (first + k >= m_words.size())
-            return;
-        SetDistanceValue(first + k, setters[k]);
-    }
+    SetDistanceValue(first, &IImportTarget::SetX);
+    SetDistanceValue(first + 1, &IImportTarget::SetY);
+    SetDistanceValue(first + 2, &IImportTarget::SetZ);
 }
 
+// The angle mode goes between the two angles, and only when the record has
+// the second.
 void CParserBase::ParseAngles(std::size_t first)
 {
-    if (first >= m_words.size())
-        return;
     SetAngleValue(first, &IImportTarget::SetHorizontalAngle);
-    if (first + 1 >= m_words.size())
-        return;
-    SendAngleMode();
+    if (WordAt(first + 1).IsPresent())
+        SendAngleMode();
     SetAngleValue(first + 1, &IImportTarget::SetVerticalAngle);
 }

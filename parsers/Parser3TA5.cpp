@@ -15,8 +15,7 @@ void CParser3TA5::SendAngleMode()
 void CParser3TA5::ParseStationRecord()
 {
     ParseStation();
-    if (WordCount() > 6)
-        SetDistanceValue(6, &IImportTarget::SetHeight);
+    SetDistanceValue(6, &IImportTarget::SetHeight);
 }
 
 void CParser3TA5::ParseObservationRecord()
@@ -40,34 +39,26 @@ void CParser3TA5::ParseObservationRecord()
 void CParser3TA5::ParsePolarObservation()
 {
     ParsePointName(2);
-    if (WordCount() <= 3)
-        return;
     SetDistanceValueOrZero(3, &IImportTarget::SetDistance);
     ParseAngles(4);
-    if (WordCount() > 6)
-        SetDistanceValue(6, &IImportTarget::SetHeight);
+    SetDistanceValue(6, &IImportTarget::SetHeight);
 }
 
 void CParser3TA5::ParseCoordinateObservation()
 {
     ParsePointName(2);
     ParseCoordinates(3);
-    if (WordCount() > 6)
-        SetDistanceValue(6, &IImportTarget::SetHeight);
+    SetDistanceValue(6, &IImportTarget::SetHeight);
 }
 
 // The height of this kind of observation is the last job record's height
-// value, sent just before the second distance.
+// value, sent just before the second distance when the record has that word.
 void CParser3TA5::ParseTwoDistanceObservation()
 {
     ParsePointName(2);
-    if (WordCount() <= 3)
-        return;
     SetDistanceValue(3, &IImportTarget::SetDistanceA);
     ParseAngles(4);
-    if (WordCount() <= 6)
-        return;
-    if (StationHeight())
+    if (WordAt(6).IsPresent() && StationHeight())
         Target().SetHeight(*StationHeight());
     SetDistanceValue(6, &IImportTarget::SetDistanceB);
 }

@@ -18,7 +18,10 @@ class CParser3TA5 : public CParserBase {
 public:
     explicit CParser3TA5(Plugin::IImportTarget* target) : CParserBase(target) {}
 
-    int GetRecordLength() override { return 84; }
+    // Characters per record.
+    static constexpr int kRecordLength = 84;
+
+    int GetRecordLength() override { return kRecordLength; }
 
 protected:
     void ParseTypeWord(const std::wstring& typeWord) override;

@@ -42,40 +42,28 @@ void CParser4TA5::ParseObservationRecord()
 void CParser4TA5::ParseAngleObservation()
 {
     ParseAngles(3);
-    if (WordCount() > 5)
-        SetDistanceValue(5, &IImportTarget::SetHeight);
+    SetDistanceValue(5, &IImportTarget::SetHeight);
 }
 
 void CParser4TA5::ParseAngleDistanceObservation()
 {
     ParseAngles(3);
-    if (WordCount() <= 5)
-        return;
     SetDistanceValueOrZero(5, &IImportTarget::SetDistance);
-    if (WordCount() > 6)
-        SetDistanceValue(6, &IImportTarget::SetHeight);
+    SetDistanceValue(6, &IImportTarget::SetHeight);
 }
 
 void CParser4TA5::ParseCoordinateObservation()
 {
     ParseCoordinates(3);
     ParseAngles(6);
-    if (WordCount() > 8)
-        SetDistanceValueOrZero(8, &IImportTarget::SetDistance);
+    SetDistanceValueOrZero(8, &IImportTarget::SetDistance);
 }
 
 void CParser4TA5::ParseTwoDistanceObservation()
 {
-    if (WordCount() <= 3)
-        return;
     SetDistanceValue(3, &IImportTarget::SetDistanceA);
-    if (WordCount() <= 4)
-        return;
     SetDistanceValue(4, &IImportTarget::SetDistanceB);
     ParseAngles(5);
-    if (WordCount() <= 7)
-        return;
     SetDistanceValueOrZero(7, &IImportTarget::SetDistance);
-    if (WordCount() > 8)
-        SetDistanceValue(8, &IImportTarget::SetHeight);
+    SetDistanceValue(8, &IImportTarget::SetHeight);
 }

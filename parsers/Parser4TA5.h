@@ -19,7 +19,10 @@ class CParser4TA5 : public CParserBase {
 public:
     explicit CParser4TA5(Plugin::IImportTarget* target) : CParserBase(target) {}
 
-    int GetRecordLength() override { return 108; }
+    // Characters per record.
+    static constexpr int kRecordLength = 108;
+
+    int GetRecordLength() override { return kRecordLength; }
 
 protected:
     void ParseTypeWord(const std::wstring& typeWord) override;

@@ -75,24 +75,34 @@ void CParserBase::Finish()
 }
 
 template <class Converter>
-void CParserBase::ConvertAndSet(Converter& converter, const wchar_t* text, Setter setter)
+void CParserBase::ConvertAndSet(Converter& converter, const CRecordWord& word, Setter setter)
 {
+    if (!word.IsPresent())
+        return;
     double value = 0.0;
-    if (converter.Convert(text, &value))
+    if (converter.Convert(word.Text().c_str(), &value))
         (m_target->*setter)(value);
+}
+
+void CParserBase::SetText(std::size_t k, TextSetter setter)
+{
+    if (const CRecordWord word = WordAt(k); word.HasText())
+        (m_target->*setter)(word.Text().c_str());
 }
 
 void CParserBase::SetDistanceValue(std::size_t k, Setter setter)
 {
-    ConvertAndSet(*m_distanceConverter, m_words[k].c_str(), setter);
+    ConvertAndSet(*m_distanceConverter, WordAt(k), setter);
 }
 
 void CParserBase::SetDistanceValueOrZero(std::size_t k, Setter setter)
 {
-    ConvertAndSet(*m_distanceConverter, m_words[k].empty() ? L"0" : m_words[k].c_str(), setter);
+    static const std::wstring zero = L"0";
+    const CRecordWord word = WordAt(k);
+    ConvertAndSet(*m_distanceConverter, word.IsBlank() ? CRecordWord(zero) : word, setter);
 }
 
 void CParserBase::SetAngleValue(std::size_t k, Setter setter)
 {
-    ConvertAndSet(*m_angleConverter, m_words[k].c_str(), setter);
+    ConvertAndSet(*m_angleConverter, WordAt(k), setter);
 }

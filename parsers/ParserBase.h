@@ -16,6 +16,26 @@
 #include <string_view>
 #include <vector>
 
+// A word of the current record as CParserBase::WordAt reads it. A word the
+// record is too short to have is absent, which is not a blank word: a blank
+// word is present, with no characters.
+class CRecordWord {
+public:
+    // An absent word.
+    CRecordWord() = default;
+    explicit CRecordWord(const std::wstring& text) : m_text(&text) {}
+
+    bool IsPresent() const { return m_text != nullptr; }
+    bool IsBlank() const { return m_text != nullptr && m_text->empty(); }
+    // Present and not blank.
+    bool HasText() const { return m_text != nullptr && !m_text->empty(); }
+    // The characters of a present word; not to be called for an absent one.
+    const std::wstring& Text() const { return *m_text; }
+
+private:
+    const std::wstring* m_text = nullptr;
+};
+
 class CParserBase : public IParser {
 public:
     void ParseRecord(const std::wstring& record) override;
@@ -24,6 +44,7 @@ public:
 
 protected:
     using Setter = void (Plugin::IImportTarget::*)(double);
+    using TextSetter = void (Plugin::IImportTarget::*)(const wchar_t*);
 
     // Takes the target's converter provider and creates the default angle
     // converter (degrees-minutes-seconds) and the distance converter. The
@@ -49,37 +70,46 @@ protected:
     // of variants and its mode character is modeOn.
     bool AngleMode(std::wstring_view variants, wchar_t modeOn) const;
 
-    // The words of the current record, word 0 being the type word.
-    std::size_t WordCount() const { return m_words.size(); }
-    const std::wstring& Word(std::size_t k) const { return m_words[k]; }
-    // Character k (0 to 3) of the current type word.
+    // Word k of the current record, word 0 being the type word; absent when
+    // the record has fewer than k + 1 words. Every handler reads its words
+    // through here. Words 0 and 1 are present in every record dispatched.
+    CRecordWord WordAt(std::size_t k) const
+    {
+        return k < m_words.size() ? CRecordWord(m_words[k]) : CRecordWord();
+    }
+    // Character k (0 to 3) of the current type word, which dispatch has
+    // found to have at least 4.
     wchar_t TypeCharacter(std::size_t k) const { return m_words[0][k]; }
 
     Plugin::IImportTarget& Target() const { return *m_target; }
     // The height value of the last job record that had one.
     const std::optional<double>& StationHeight() const { return m_stationHeight; }
 
-    // Pieces of station and observation records. Each reads its words only
-    // when the record has them and sends nothing for a word a converter
+    // Pieces of station and observation records. Like the setters below,
+    // each sends nothing for a word that is absent or that a converter
     // refuses.
     void ParseStation();
     void ParsePointName(std::size_t codeIndex);
     void ParseCoordinates(std::size_t first);
     void ParseAngles(std::size_t first);
 
-    // Word k through the distance or angle converter to one target setter.
+    // Word k to one target setter, when it is present and not blank.
+    void SetText(std::size_t k, TextSetter setter);
+    // Word k through the distance or angle converter to one target setter,
+    // when it is present, blank or not.
     void SetDistanceValue(std::size_t k, Setter setter);
     void SetAngleValue(std::size_t k, Setter setter);
     // The same, reading a blank word as "0".
     void SetDistanceValueOrZero(std::size_t k, Setter setter);
 
 private:
+    // Sends nothing for an absent word.
     template <class Converter>
-    void ConvertAndSet(Converter& converter, const wchar_t* text, Setter setter);
+    void ConvertAndSet(Converter& converter, const CRecordWord& word, Setter setter);
 
     void SplitIntoWords(const std::wstring& record);
     void ParseJobRecord();
-    void ParseDate(const std::wstring& word);
+    void ParseDate(const CRecordWord& word);
     void FlushBacksight();
 
     Plugin::IImportTarget* m_target;

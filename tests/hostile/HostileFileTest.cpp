@@ -2,6 +2,8 @@
 // without crash, leak or hang, with the host's import invariants intact and
 // the message its content calls for.
 #include "tests/hostile/CheckedImport.h"
+#include "parsers/Parser3TA5.h"
+#include "parsers/Parser4TA5.h"
 #include "platform/Utf8.h"
 #include "resources/Messages.h"
 #include "tests/support/Records.h"
@@ -120,7 +122,8 @@ TEST(HostileFiles, AFiftyMegabyteLineWithoutALineEndBecomesEveryOneOfItsRecords)
     CCheckedHost host;
     Imported(host, std::string(kBytes, 'A'), DeviceType::k3TA5);
     EXPECT_THAT(host.Faults(), IsEmpty());
-    EXPECT_EQ(host.Records(), (kBytes + 83) / 84);
+    constexpr std::size_t kRecordLength = CParser3TA5::kRecordLength;
+    EXPECT_EQ(host.Records(), (kBytes + kRecordLength - 1) / kRecordLength);
     EXPECT_THAT(host.Messages(), ElementsAre(kUnknownFormat));
 }
 
@@ -155,7 +158,9 @@ TEST(HostileFiles, WordsOfOnlySignsPointsOrBlanksSendNoValueButZero)
             std::string bytes;
             for (const std::wstring_view type : types) {
                 const std::wstring record = Record({type, L"N", L"C", value, value, value, value, value, value});
-                bytes += ToCp1251(record.substr(0, device == DeviceType::k3TA5 ? 84 : 108)) + "\r\n";
+                const std::size_t length =
+                    device == DeviceType::k3TA5 ? CParser3TA5::kRecordLength : CParser4TA5::kRecordLength;
+                bytes += ToCp1251(record.substr(0, length)) + "\r\n";
             }
             CCheckedHost host;
             Imported(host, bytes, device);
