@@ -25,12 +25,19 @@ void CImportPluginImpl::Initialize(Plugin::IPropertyList* list)
 
 void CImportPluginImpl::OnValueChanged(int)
 {
+    // Without an open page there is no list to ask: the choice stays.
+    if (!m_propertyList)
+        return;
     int value = 0;
     m_propertyList->GetValue(kDeviceTypeProperty, &value);
     m_deviceType = value;
 }
 
-void CImportPluginImpl::OnClose(bool) {}
+void CImportPluginImpl::OnClose(bool)
+{
+    // The list is the host's, borrowed while the page is open.
+    m_propertyList = nullptr;
+}
 
 bool AddCombo(Plugin::IPropertyList* list, int id, bool flag, const wchar_t* label,
               const std::vector<std::pair<int, std::wstring>>& choices, int current)

@@ -133,6 +133,34 @@ TEST_F(DeviceTypePage, ValueChangesAreReadFromTheLatestList)
     EXPECT_EQ(SavedDeviceType(), 0);
 }
 
+// A host may call the page's operations in any order. Without an open page,
+// before the first Initialize or after OnClose, a value change reads no list
+// and keeps the choice; a page opened again reads its new list.
+TEST_F(DeviceTypePage, CallsInAnyOrderUseNoListButTheOpenPagesOne)
+{
+    LoadDeviceType(7);
+    Page().OnValueChanged(0);
+    Page().OnClose(false);
+    EXPECT_EQ(SavedDeviceType(), 7);
+
+    StrictMock<MockPropertyList> closed;
+    EXPECT_CALL(closed, SetCaption(_)).WillOnce(Return(true));
+    EXPECT_CALL(closed, AddComboProperty(_, _, _, _, _)).WillOnce(Return(true));
+    Page().Initialize(&closed);
+    Page().OnClose(true);
+    Page().OnValueChanged(0); // the closed page's list is not asked
+    EXPECT_EQ(SavedDeviceType(), 7);
+
+    NiceMock<MockPropertyList> reopened;
+    EXPECT_CALL(reopened, GetValue(0, NotNull())).WillOnce([](int, int* value) {
+        *value = 1;
+        return true;
+    });
+    Page().Initialize(&reopened);
+    Page().OnValueChanged(0);
+    EXPECT_EQ(SavedDeviceType(), 1);
+}
+
 TEST_F(DeviceTypePage, AcceptsAndCancelsWhateverTheState)
 {
     EXPECT_TRUE(Page().CanAccept());
