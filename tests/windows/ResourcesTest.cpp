@@ -67,8 +67,9 @@ TEST_F(PluginResources, StringTableHoldsTheMessageTexts)
         {102, L"Выбор типа прибора"},
         {103, L"Тип прибора"},
         {104, L"Неизвестный формат файла"},
+        {105, L"Ошибка при чтении файла"},
         {100, L""},
-        {105, L""},
+        {106, L""},
     };
     for (const auto& entry : entries)
         EXPECT_EQ(LoadedString(entry.id), entry.text) << "id " << entry.id;
