@@ -1,7 +1,7 @@
 #include "host/TraceFormat.h"
 
-#include "host/NumberWriting.h"
-#include "host/TextWriting.h"
+#include "host/AppendWritten.h"
+#include "host/NumberText.h"
 
 #include "platform/Utf8.h"
 
@@ -108,12 +108,6 @@ char* WriteTraceLine(char* out, const HostCall& call)
 }
 
 } // namespace
-
-void AppendShortest(std::string& out, double value)
-{
-    char digits[kMaxNumberChars];
-    out.append(digits, WriteShortest(digits, value));
-}
 
 void AppendJsonString(std::string& out, std::wstring_view text)
 {

@@ -13,6 +13,3 @@ void AppendTraceLine(std::string& out, const HostCall& call);
 
 // Appends text as a JSON string in UTF-8.
 void AppendJsonString(std::string& out, std::wstring_view text);
-
-// Appends the shortest decimal that reads back to the same value.
-void AppendShortest(std::string& out, double value);

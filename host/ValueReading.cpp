@@ -48,7 +48,8 @@ struct Decimal {
 // The number when it can be computed exactly: its digits as an integer a
 // double holds exactly, divided by an exact power of ten. One correctly
 // rounded division gives the nearest double, the value from_chars gives for
-// the same text, without building that text.
+// the same text, without building that text: from_chars for every number
+// would make the summary a sixth slower.
 std::optional<double> ExactValue(const Decimal& number)
 {
     if (number.whole.size() + number.fraction.size() > kDigitsAnIntegerHolds

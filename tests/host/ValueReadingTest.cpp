@@ -52,6 +52,10 @@ TEST(ValueReading, DistanceIsADecimalNumberWithAnOptionalMinus)
         {L"1.2.3", std::nullopt},
         {L"1,5", std::nullopt},
         {L"1e3", std::nullopt},
+        {L"inf", std::nullopt},
+        {L"-infinity", std::nullopt},
+        {L"nan", std::nullopt},
+        {L"0x1p3", std::nullopt},
         {L" 1.5", std::nullopt},
         {L"1.5 ", std::nullopt},
         {L"\u0661.5", std::nullopt}, // a non-ASCII digit
@@ -95,6 +99,9 @@ TEST(ValueReading, DecimalAngleNeedsDigitsOnBothSidesOfThePoint)
         {L"12..5", std::nullopt},
         {L"+12.34530", std::nullopt},
         {L"-0+1.2", std::nullopt},
+        {L"1.5e3", std::nullopt},
+        {L"inf.0", std::nullopt},
+        {L"nan.5", std::nullopt},
         {L"-000.0-", std::nullopt},
         {L"", std::nullopt},
     });
@@ -161,6 +168,29 @@ TEST(ValueReading, NumbersAreTheDoublesFromCharsReads)
         ASSERT_TRUE(read) << dmsText;
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(sign.empty() ? expected : -expected))
             << dmsText;
+    }
+}
+
+// A number read is the double nearest its text, bit for bit: long texts, the
+// sign of zero and the fraction of a second included.
+TEST(ValueReading, NumbersAreTheNearestDoubles)
+{
+    const struct {
+        std::optional<double> read;
+        double value;
+    } cases[] = {
+        {ReadDistance(L"0.1"), 0.1},
+        {ReadDistance(L"6000691.174"), 6000691.174},
+        {ReadDistance(L"-0.000"), -0.0},
+        {ReadDistance(L"0.10000000000000000555111512312578270211815834045410156250001"), 0.1},
+        {ReadDistance(L"9007199254740993"), 9007199254740992.0},
+        {ReadDecimalAngle(L"-000.0"), -0.0},
+        {ReadDmsAngle(L"001.01.305"), 1 + 1 / 60.0 + 30.5 / 3600},
+        {ReadDmsAngle(L"-010.30.00"), -10.5},
+    };
+    for (const auto& [read, value] : cases) {
+        ASSERT_TRUE(read);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(value)) << value;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "host/cli/commands/SettingsFile.h"
 
 #include "host/cli/Arguments.h"
-#include "host/cli/IntegerText.h"
+#include "host/NumberText.h"
 
 #include "host/platform/ConfigurationFolder.h"
 

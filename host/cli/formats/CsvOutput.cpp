@@ -1,10 +1,10 @@
 #include "host/cli/formats/CsvOutput.h"
 
 #include "host/cli/console/OutputBuffer.h"
-#include "host/cli/formats/TextAppend.h"
+#include "host/NumberText.h"
 
 #include "platform/Utf8.h"
-#include "host/TextWriting.h"
+#include "host/AppendWritten.h"
 #include "host/TraceFormat.h"
 
 #include <type_traits>

@@ -1,7 +1,7 @@
 #include "host/cli/formats/JsonOutput.h"
 
 #include "host/cli/console/OutputBuffer.h"
-#include "host/cli/formats/TextAppend.h"
+#include "host/NumberText.h"
 
 #include "host/TraceFormat.h"
 

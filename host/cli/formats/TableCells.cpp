@@ -1,6 +1,6 @@
 #include "host/cli/formats/TableCells.h"
 
-#include "host/cli/formats/TextAppend.h"
+#include "host/NumberText.h"
 
 #include "platform/Utf8.h"
 

@@ -1,7 +1,7 @@
 // Numbers in the trace and the row formats are written without the library
 // where that is quicker; every character must still be what std::to_chars
-// writes.
-#include "host/NumberWriting.h"
+// writes. Integers are read from the command line and the settings file.
+#include "host/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -25,7 +26,7 @@ void ExpectAsToChars(double value)
         << "bits " << std::bit_cast<std::uint64_t>(value);
 }
 
-TEST(NumberWriting, ChosenValuesAreWrittenAsToCharsWritesThem)
+TEST(NumberText, ChosenValuesAreWrittenAsToCharsWritesThem)
 {
     const double inf = std::numeric_limits<double>::infinity();
     for (const double value : {0.0, -0.0, 1.0, -1.0, 10.0, 1000.0, 100000.0, 120000.0, 1e15, 1e16, 0.1, 0.5,
@@ -35,7 +36,7 @@ TEST(NumberWriting, ChosenValuesAreWrittenAsToCharsWritesThem)
         ExpectAsToChars(value);
 }
 
-TEST(NumberWriting, ManyValuesAreWrittenAsToCharsWritesThem)
+TEST(NumberText, ManyValuesAreWrittenAsToCharsWritesThem)
 {
     std::mt19937_64 random(7);
     for (int i = 0; i < 300000; ++i) {
@@ -47,11 +48,37 @@ TEST(NumberWriting, ManyValuesAreWrittenAsToCharsWritesThem)
     }
 }
 
-TEST(NumberWriting, FloatsAndIntegersAreWrittenAsToCharsWritesThem)
+TEST(NumberText, FloatsAndIntegersAreWrittenAsToCharsWritesThem)
 {
     char written[kMaxNumberChars];
     EXPECT_EQ(std::string(written, WriteShortest(written, 0.001f)), "0.001");
     EXPECT_EQ(std::string(written, WriteInteger(written, -9223372036854775807LL - 1)), "-9223372036854775808");
+    std::string appended = "n=";
+    AppendInteger(appended, -42);
+    AppendShortest(appended, 0.5);
+    EXPECT_EQ(appended, "n=-420.5");
+}
+
+TEST(NumberText, IntegersAreReadOnlyFromTheirWholeText)
+{
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"4", 4},
+        {"-17", -17},
+        {"0042", 42},
+        {"2147483647", 2147483647},
+        {"", std::nullopt},
+        {"+4", std::nullopt},
+        {" 4", std::nullopt},
+        {"4 ", std::nullopt},
+        {"4x", std::nullopt},
+        {"0x10", std::nullopt},
+        {"2147483648", std::nullopt},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ReadInteger(text), value) << '"' << text << '"';
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "host/NumberWriting.h"
+#include "host/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -93,4 +93,10 @@ char* WriteShortest(char* first, float value)
 char* WriteInteger(char* first, long long value)
 {
     return std::to_chars(first, first + kMaxNumberChars, value).ptr;
+}
+
+void AppendShortest(std::string& out, double value)
+{
+    char digits[kMaxNumberChars];
+    out.append(digits, WriteShortest(digits, value));
 }
