@@ -15,7 +15,7 @@ void CTraceRecorder::OnCall(const HostCall& call)
     std::string line;
     AppendTraceLine(line, call);
     m_lines.push_back(std::move(line));
-    m_onTarget.push_back(call.op < HostOp::GetAngleConverter);
+    m_onTarget.push_back(Describe(call.op).callee == HostCallee::Target);
     if (const std::string fault = m_balance.OnCall(call); !fault.empty())
         ADD_FAILURE() << "At " << m_lines.back() << ": " << fault;
 }

@@ -2,6 +2,8 @@
 // or an observed point, with the values the plug-in sent for it.
 #pragma once
 
+#include "host/HostOps.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,18 +14,6 @@
 // Unnamed: values that arrived before anything in the file was named.
 enum class RowKind : std::uint8_t { Unnamed, Station, Orientation, Point };
 
-enum class Measure : std::uint8_t {
-    X,
-    Y,
-    Z,
-    HorizontalAngle,
-    VerticalAngle,
-    Distance,
-    DistanceA,
-    DistanceB,
-    Height,
-    StationHeight,
-};
 inline constexpr std::size_t kMeasureCount = 10;
 
 struct Row {
