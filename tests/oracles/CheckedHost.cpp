@@ -49,7 +49,7 @@ void CCheckedHost::OnCall(const HostCall& call)
 
 void CCheckedHost::Import(Plugin::IGroundBasedMIP& plugin, Plugin::IEnumerator<const wchar_t*>& files)
 {
-    plugin.Import(&files, &m_target);
+    plugin.Import(&files, Target());
     m_invariants.OnImportEnd();
 }
 
