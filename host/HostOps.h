@@ -80,6 +80,7 @@ using enum HostArgs;
 using enum HostCallee;
 using M = Measure;
 
+// call, name, arguments, callee, id, result, measure
 inline constexpr HostOpInfo kHostOps[] = {
     {GetConverterProvider, "GetConverterProvider", None, Target, true, false, {}},
     {SetCurrentFile, "SetCurrentFile", Text, Target, false, false, {}},

@@ -48,6 +48,7 @@ using enum Column;
 using V = ColumnValue;
 using M = Measure;
 
+// column, name, table heading, value, measure
 inline constexpr ColumnInfo kColumns[] = {
     {File, "file", nullptr, V::Text, {}},
     {Record, "record", "Record", V::Index, {}},

@@ -68,9 +68,9 @@ struct CellWriter {
 CCsvOutput::CCsvOutput(COutputBuffer& out) : m_out(out)
 {
     std::string& text = m_out.Text();
-    for (const ColumnInfo& column : kColumns) {
-        if (column.column != Column::File)
-            text += ',';
+    text += Describe(Column::File).name;
+    for (const ColumnInfo& column : kColumnsAfterFile) {
+        text += ',';
         text += column.name;
     }
     text += kLineEnd;
