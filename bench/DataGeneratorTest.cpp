@@ -3,8 +3,7 @@
 // the host's converters as a field crew's file would be.
 #include "bench/DataGenerator.h"
 #include "host/FileList.h"
-#include "host/HostObjects.h"
-#include "host/HostTarget.h"
+#include "host/RecordingHost.h"
 #include "host/SettingsStore.h"
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
@@ -127,15 +126,14 @@ TEST(DataGenerator, ImportsWithEveryRecordRecognisedAndEveryValueRead)
         const CTempFile file(FileBytes(c.instrument, kRecordCount, 1));
         CImportTally tally;
         {
-            CHostObjects objects(tally);
-            CHostTarget target(tally, objects);
+            CRecordingHost host(tally);
             CSettingsStore settings;
             settings.Set(DeviceType::kKey, c.deviceType);
             const Plugin::CRefPtr<Plugin::IGroundBasedMIP> plugin(new CImportPluginImpl());
             plugin->LoadSettings(&settings);
             CFileList files({file.WidePath()});
-            plugin->Import(&files, &target);
-            EXPECT_EQ(objects.LiveObjects(), 0);
+            plugin->Import(&files, &host.Target());
+            EXPECT_EQ(host.Objects().LiveObjects(), 0);
         }
         EXPECT_EQ(tally.calls[HostOp::SetCurrentRecord], kRecordCount);
         EXPECT_THAT(tally.errors, testing::IsEmpty());

@@ -26,7 +26,7 @@ public:
         case HostOp::SetCurrentRecord:
         case HostOp::ReportError:
         case HostOp::SetProgress:
-            FuzzFailure(std::string("a parser called ") + OpName(call.op));
+            FuzzFailure(std::string("a parser called ") + Describe(call.op).name);
         default:
             break;
         }

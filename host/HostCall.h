@@ -1,46 +1,10 @@
 // One call the plug-in made on the host, as the recording host reports it.
 #pragma once
 
+#include "host/HostOps.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
-
-enum class HostOp : std::uint8_t {
-    // Calls on the import target.
-    GetConverterProvider,
-    SetCurrentFile,
-    SetCurrentRecord,
-    ReportError,
-    SetProgress,
-    SetX,
-    SetY,
-    SetZ,
-    SetOrientation,
-    SetOrientationAngle,
-    SetCode,
-    SetStationName,
-    SetBacksightName,
-    SetDate,
-    SetStationHeight,
-    SetPointName,
-    SetVerticalAngle,
-    SetHorizontalAngle,
-    SetHeight,
-    SetDistance,
-    SetAngleMode,
-    SetDistanceA,
-    SetDistanceB,
-    // Calls on host objects: the provider and its converters.
-    GetAngleConverter,
-    GetDistanceConverter,
-    Convert,
-    AddRef,
-    Release, // the last
-};
-inline constexpr std::size_t kHostOpCount = static_cast<std::size_t>(HostOp::Release) + 1;
-
-// What a call's arguments are.
-enum class HostArgs : std::uint8_t { None, Text, TwoTexts, Integer, Float, Double, Bool };
 
 struct HostCall {
     explicit HostCall(HostOp operation) : op(operation) {}
@@ -64,12 +28,6 @@ inline std::wstring_view TextView(const wchar_t* text)
         ++length;
     return {text, length};
 }
-
-const char* OpName(HostOp op);
-HostArgs ArgsOf(HostOp op);
-// Whether a call reports an object id, and whether a result.
-bool HasId(HostOp op);
-bool HasResult(HostOp op);
 
 // Receives every call of the recording host, in order.
 class IHostCallSink {

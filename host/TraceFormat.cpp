@@ -27,7 +27,7 @@ const std::string& LineStart(HostOp op)
     static const auto starts = [] {
         std::array<std::string, kHostOpCount> lineStarts;
         for (std::size_t i = 0; i < kHostOpCount; ++i)
-            lineStarts[i] = std::string("{\"op\":\"") + OpName(static_cast<HostOp>(i)) + "\",\"args\":[";
+            lineStarts[i] = std::string("{\"op\":\"") + kHostOps[i].name + "\",\"args\":[";
         return lineStarts;
     }();
     return starts[static_cast<std::size_t>(op)];
@@ -77,7 +77,7 @@ char* WriteJsonString(char* out, std::wstring_view text)
 
 char* WriteArgs(char* out, const HostCall& call)
 {
-    switch (ArgsOf(call.op)) {
+    switch (Describe(call.op).args) {
     case HostArgs::None: return out;
     case HostArgs::Text: return WriteJsonString(out, call.text);
     case HostArgs::TwoTexts:
@@ -94,14 +94,15 @@ char* WriteArgs(char* out, const HostCall& call)
 
 char* WriteTraceLine(char* out, const HostCall& call)
 {
+    const HostOpInfo& info = Describe(call.op);
     out = Write(out, LineStart(call.op));
     out = WriteArgs(out, call);
     *out++ = ']';
-    if (HasId(call.op)) {
+    if (info.hasId) {
         out = Write(out, ",\"id\":");
         out = WriteInteger(out, call.id);
     }
-    if (HasResult(call.op))
+    if (info.hasResult)
         out = Write(out, call.flag ? ",\"result\":true" : ",\"result\":false");
     *out++ = '}';
     return out;

@@ -23,6 +23,12 @@ void MixText(std::uint64_t& digest, std::wstring_view text)
     Mix(digest, text.data(), text.size() * sizeof(wchar_t));
 }
 
+bool IsTargetSetterOfDouble(HostOp op)
+{
+    const HostOpInfo& info = Describe(op);
+    return info.callee == HostCallee::Target && info.args == HostArgs::Double;
+}
+
 } // namespace
 
 void CCheckedHost::OnCall(const HostCall& call)
@@ -37,13 +43,13 @@ void CCheckedHost::OnCall(const HostCall& call)
         m_messages.emplace_back(call.text);
     else if (call.op == HostOp::SetCurrentRecord && call.number >= 0)
         ++m_records;
-    else if (call.op < HostOp::GetAngleConverter && ArgsOf(call.op) == HostArgs::Double)
+    else if (IsTargetSetterOfDouble(call.op))
         m_values.push_back(call.number);
 }
 
 void CCheckedHost::Import(Plugin::IGroundBasedMIP& plugin, Plugin::IEnumerator<const wchar_t*>& files)
 {
-    plugin.Import(&files, &m_target);
+    plugin.Import(&files, Target());
     m_invariants.OnImportEnd();
 }
 

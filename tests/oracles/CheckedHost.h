@@ -5,8 +5,7 @@
 #pragma once
 
 #include "sdk/Plugin.h"
-#include "host/HostObjects.h"
-#include "host/HostTarget.h"
+#include "host/RecordingHost.h"
 #include "tests/oracles/ImportInvariants.h"
 
 #include <cstdint>
@@ -15,7 +14,7 @@
 
 class CCheckedHost : public IHostCallSink {
 public:
-    CCheckedHost() : m_objects(*this), m_target(*this, m_objects), m_invariants(m_objects) {}
+    CCheckedHost() : m_host(*this), m_invariants(m_host.Objects()) {}
     CCheckedHost(const CCheckedHost&) = delete;
     CCheckedHost& operator=(const CCheckedHost&) = delete;
 
@@ -25,8 +24,8 @@ public:
     // checks the end of the import. An exception passes unchecked.
     void Import(Plugin::IGroundBasedMIP& plugin, Plugin::IEnumerator<const wchar_t*>& files);
 
-    Plugin::IImportTarget* Target() { return &m_target; }
-    CHostObjects& Objects() { return m_objects; }
+    Plugin::IImportTarget* Target() { return &m_host.Target(); }
+    CHostObjects& Objects() { return m_host.Objects(); }
 
     const std::vector<std::string>& Faults() const { return m_invariants.Faults(); }
     // The paths of SetCurrentFile, in order.
@@ -44,8 +43,7 @@ public:
 private:
     void Digest(const HostCall& call);
 
-    CHostObjects m_objects;
-    CHostTarget m_target;
+    CRecordingHost m_host;
     CImportInvariants m_invariants;
     std::vector<std::wstring> m_files;
     std::vector<std::wstring> m_messages;

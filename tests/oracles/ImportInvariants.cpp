@@ -14,7 +14,7 @@ void CImportInvariants::OnCall(const HostCall& call)
     }
     if (call.op == HostOp::Release)
         return;
-    const char* name = OpName(call.op);
+    const char* name = Describe(call.op).name;
     if (!m_inFile)
         return Fault(std::string(name) + " outside a file's import");
     if (m_file.reported)

@@ -6,7 +6,7 @@
 
 CTraceRecorder::~CTraceRecorder()
 {
-    if (const std::string fault = m_balance.Check(); !fault.empty())
+    if (const std::string fault = m_host.Balance().Check(); !fault.empty())
         ADD_FAILURE() << "At the end of the recording: " << fault;
 }
 
@@ -15,8 +15,8 @@ void CTraceRecorder::OnCall(const HostCall& call)
     std::string line;
     AppendTraceLine(line, call);
     m_lines.push_back(std::move(line));
-    m_onTarget.push_back(call.op < HostOp::GetAngleConverter);
-    if (const std::string fault = m_balance.OnCall(call); !fault.empty())
+    m_onTarget.push_back(Describe(call.op).callee == HostCallee::Target);
+    if (const std::string fault = m_host.Balance().OnCall(call); !fault.empty())
         ADD_FAILURE() << "At " << m_lines.back() << ": " << fault;
 }
 

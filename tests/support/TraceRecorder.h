@@ -4,24 +4,22 @@
 // recorder goes.
 #pragma once
 
-#include "host/HostObjects.h"
-#include "host/HostTarget.h"
-#include "host/ReferenceBalance.h"
+#include "host/RecordingHost.h"
 
 #include <string>
 #include <vector>
 
 class CTraceRecorder : public IHostCallSink {
 public:
-    CTraceRecorder() : m_objects(*this), m_target(*this, m_objects) {}
+    CTraceRecorder() : m_host(*this) {}
     CTraceRecorder(const CTraceRecorder&) = delete;
     CTraceRecorder& operator=(const CTraceRecorder&) = delete;
     ~CTraceRecorder();
 
     void OnCall(const HostCall& call) override;
 
-    Plugin::IImportTarget* Target() { return &m_target; }
-    CHostObjects& Objects() { return m_objects; }
+    Plugin::IImportTarget* Target() { return &m_host.Target(); }
+    CHostObjects& Objects() { return m_host.Objects(); }
 
     // Every call so far, as trace lines.
     const std::vector<std::string>& Lines() const { return m_lines; }
@@ -37,7 +35,5 @@ public:
 private:
     std::vector<std::string> m_lines;
     std::vector<bool> m_onTarget;
-    CHostObjects m_objects;
-    CHostTarget m_target;
-    CReferenceBalance m_balance{m_objects};
+    CRecordingHost m_host;
 };

@@ -10,9 +10,7 @@
 #include "host/cli/commands/SettingsFile.h"
 
 #include "host/FileList.h"
-#include "host/HostObjects.h"
-#include "host/HostTarget.h"
-#include "host/ReferenceBalance.h"
+#include "host/RecordingHost.h"
 
 #include "plugin/DeviceType.h"
 
@@ -80,15 +78,13 @@ int RunImport(const CommandLine& commandLine)
     const auto format = MakeOutputFormat(commandLine.format, out);
     CProgressBar progress(WantsProgressBar(commandLine.files), commandLine.files.size());
     CImportMonitor monitor(*format, out, progress);
-    CHostObjects objects(monitor);
-    const CReferenceBalance balance(objects);
-    CHostTarget target(monitor, objects);
-    const bool completed = ImportAll(plugin, commandLine, target, progress);
+    CRecordingHost host(monitor);
+    const bool completed = ImportAll(plugin, commandLine, host.Target(), progress);
     format->Finish();
     progress.Clear();
     out.Flush();
 
-    const bool balanced = ReferencesBalanced(balance);
+    const bool balanced = ReferencesBalanced(host.Balance());
     if (!Console::OutputIntact()) {
         Console::ReportProblem("the output could not be written in full");
         return kExitFileProblem;

@@ -68,10 +68,10 @@ struct CellWriter {
 CCsvOutput::CCsvOutput(COutputBuffer& out) : m_out(out)
 {
     std::string& text = m_out.Text();
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-        if (i > 0)
-            text += ',';
-        text += ColumnName(static_cast<Column>(i));
+    text += Describe(Column::File).name;
+    for (const ColumnInfo& column : kColumnsAfterFile) {
+        text += ',';
+        text += column.name;
     }
     text += kLineEnd;
 }
@@ -85,9 +85,9 @@ void CCsvOutput::WriteRow(const Row& row)
     }
     std::string& text = m_out.Text();
     text += m_fileField;
-    for (std::size_t i = 1; i < kColumnCount; ++i) {
+    for (const ColumnInfo& column : kColumnsAfterFile) {
         text += ',';
-        std::visit(CellWriter{text}, CellOf(row, static_cast<Column>(i)));
+        std::visit(CellWriter{text}, CellOf(row, column.column));
     }
     text += kLineEnd;
     m_out.Commit();

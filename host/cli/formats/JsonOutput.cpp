@@ -28,17 +28,16 @@ void CJsonOutput::WriteRow(const Row& row)
         m_file = row.file;
         m_fileMember.clear();
         m_fileMember += '"';
-        m_fileMember += ColumnName(Column::File);
+        m_fileMember += Describe(Column::File).name;
         m_fileMember += "\":";
         AppendJsonString(m_fileMember, m_file);
     }
     text += m_fileMember;
-    for (std::size_t i = 1; i < kColumnCount; ++i) {
-        const auto column = static_cast<Column>(i);
+    for (const ColumnInfo& column : kColumnsAfterFile) {
         text += ",\"";
-        text += ColumnName(column);
+        text += column.name;
         text += "\":";
-        std::visit(CellWriter{text}, CellOf(row, column));
+        std::visit(CellWriter{text}, CellOf(row, column.column));
     }
     text += '}';
     m_out.Commit();

@@ -2,29 +2,6 @@
 
 namespace {
 
-constexpr const char* kColumnNames[kColumnCount] = {
-    "file", "record", "kind", "name", "code", "date", "x", "y", "z", "horizontal_angle",
-    "vertical_angle", "angle_mode", "distance", "distance_a", "distance_b", "height",
-    "station_height",
-};
-
-std::optional<Measure> MeasureOf(Column column)
-{
-    switch (column) {
-    case Column::X: return Measure::X;
-    case Column::Y: return Measure::Y;
-    case Column::Z: return Measure::Z;
-    case Column::HorizontalAngle: return Measure::HorizontalAngle;
-    case Column::VerticalAngle: return Measure::VerticalAngle;
-    case Column::Distance: return Measure::Distance;
-    case Column::DistanceA: return Measure::DistanceA;
-    case Column::DistanceB: return Measure::DistanceB;
-    case Column::Height: return Measure::Height;
-    case Column::StationHeight: return Measure::StationHeight;
-    default: return std::nullopt;
-    }
-}
-
 Cell KindCell(RowKind kind)
 {
     switch (kind) {
@@ -57,14 +34,9 @@ void Row::Begin(std::wstring_view rowFile, int rowRecord, RowKind rowKind, std::
     measures.fill(std::nullopt);
 }
 
-const char* ColumnName(Column column)
-{
-    return kColumnNames[static_cast<std::size_t>(column)];
-}
-
 Cell CellOf(const Row& row, Column column)
 {
-    if (const auto measure = MeasureOf(column)) {
+    if (const auto measure = Describe(column).measure) {
         const std::optional<double>& value = row.measures[static_cast<std::size_t>(*measure)];
         return value ? Cell(*value) : Cell();
     }
@@ -78,9 +50,4 @@ Cell CellOf(const Row& row, Column column)
     case Column::AngleMode: return row.angleMode ? Cell(*row.angleMode) : Cell();
     default: return {};
     }
-}
-
-bool IsAngleColumn(Column column)
-{
-    return column == Column::HorizontalAngle || column == Column::VerticalAngle;
 }

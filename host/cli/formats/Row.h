@@ -2,6 +2,8 @@
 // or an observed point, with the values the plug-in sent for it.
 #pragma once
 
+#include "host/cli/formats/Columns.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,20 +13,6 @@
 
 // Unnamed: values that arrived before anything in the file was named.
 enum class RowKind : std::uint8_t { Unnamed, Station, Orientation, Point };
-
-enum class Measure : std::uint8_t {
-    X,
-    Y,
-    Z,
-    HorizontalAngle,
-    VerticalAngle,
-    Distance,
-    DistanceA,
-    DistanceB,
-    Height,
-    StationHeight,
-};
-inline constexpr std::size_t kMeasureCount = 10;
 
 struct Row {
     std::wstring_view file;
@@ -41,34 +29,7 @@ struct Row {
     std::optional<double>& operator[](Measure measure) { return measures[static_cast<std::size_t>(measure)]; }
 };
 
-// The columns of a row, in the order the formats show them.
-enum class Column : std::uint8_t {
-    File,
-    Record,
-    Kind,
-    Name,
-    Code,
-    Date,
-    X,
-    Y,
-    Z,
-    HorizontalAngle,
-    VerticalAngle,
-    AngleMode,
-    Distance,
-    DistanceA,
-    DistanceB,
-    Height,
-    StationHeight,
-};
-inline constexpr std::size_t kColumnCount = 17;
-
-// The column's name in CSV headers and JSON keys.
-const char* ColumnName(Column column);
-
 // What a row holds in one column: nothing (not sent), a record index, a
 // text, a number (metres or decimal degrees) or a flag.
 using Cell = std::variant<std::monostate, int, std::wstring_view, double, bool>;
 Cell CellOf(const Row& row, Column column);
-
-bool IsAngleColumn(Column column);

@@ -1,28 +1,5 @@
 #include "host/cli/formats/RowBuilder.h"
 
-namespace {
-
-std::optional<Measure> MeasureOf(HostOp op)
-{
-    switch (op) {
-    case HostOp::SetX: return Measure::X;
-    case HostOp::SetY: return Measure::Y;
-    case HostOp::SetZ: return Measure::Z;
-    // An orientation's angle is the horizontal direction to its back-sight.
-    case HostOp::SetOrientationAngle: return Measure::HorizontalAngle;
-    case HostOp::SetHorizontalAngle: return Measure::HorizontalAngle;
-    case HostOp::SetVerticalAngle: return Measure::VerticalAngle;
-    case HostOp::SetDistance: return Measure::Distance;
-    case HostOp::SetDistanceA: return Measure::DistanceA;
-    case HostOp::SetDistanceB: return Measure::DistanceB;
-    case HostOp::SetHeight: return Measure::Height;
-    case HostOp::SetStationHeight: return Measure::StationHeight;
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
-
 void CRowBuilder::OnCall(const HostCall& call)
 {
     switch (call.op) {
@@ -37,7 +14,7 @@ void CRowBuilder::OnCall(const HostCall& call)
     case HostOp::SetAngleMode: LatestRow().angleMode = call.flag; return;
     default: break;
     }
-    if (const auto measure = MeasureOf(call.op))
+    if (const auto measure = Describe(call.op).measure)
         LatestRow()[*measure] = call.number;
 }
 

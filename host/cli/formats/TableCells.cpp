@@ -50,7 +50,7 @@ std::string DateText(std::wstring_view date)
 
 std::string NumberText(Column column, double value)
 {
-    return IsAngleColumn(column) ? AngleText(value) : LengthText(value);
+    return Describe(column).value == ColumnValue::Angle ? AngleText(value) : LengthText(value);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ std::string NumberText(Column column, double value)
 std::string TableCellText(Column column, const Cell& cell)
 {
     if (const auto* text = std::get_if<std::wstring_view>(&cell))
-        return column == Column::Date ? DateText(*text) : Platform::ToUtf8(*text);
+        return Describe(column).value == ColumnValue::Date ? DateText(*text) : Platform::ToUtf8(*text);
     if (const auto* value = std::get_if<double>(&cell))
         return NumberText(column, *value);
     if (const auto* index = std::get_if<int>(&cell)) {

@@ -5,34 +5,36 @@
 
 #include "platform/Utf8.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
-struct TableColumn {
-    Column column;
-    const char* heading;
-    Align align;
-};
+// Numbers are aligned right, words left.
+Align AlignOf(ColumnValue value)
+{
+    switch (value) {
+    case ColumnValue::Index:
+    case ColumnValue::Angle:
+    case ColumnValue::Length: return Align::Right;
+    case ColumnValue::Text:
+    case ColumnValue::Date:
+    case ColumnValue::Flag: break;
+    }
+    return Align::Left;
+}
 
-// The path heads each file's table, so there is no file column.
-constexpr TableColumn kTableColumns[] = {
-    {Column::Record, "Record", Align::Right},
-    {Column::Kind, "Kind", Align::Left},
-    {Column::Name, "Name", Align::Left},
-    {Column::Code, "Code", Align::Left},
-    {Column::Date, "Date", Align::Left},
-    {Column::X, "X", Align::Right},
-    {Column::Y, "Y", Align::Right},
-    {Column::Z, "Z", Align::Right},
-    {Column::HorizontalAngle, "Hz angle", Align::Right},
-    {Column::VerticalAngle, "V angle", Align::Right},
-    {Column::AngleMode, "Mode", Align::Left},
-    {Column::Distance, "Distance", Align::Right},
-    {Column::DistanceA, "Dist. A", Align::Right},
-    {Column::DistanceB, "Dist. B", Align::Right},
-    {Column::Height, "Height", Align::Right},
-    {Column::StationHeight, "St. height", Align::Right},
-};
-constexpr std::size_t kTableColumnCount = std::size(kTableColumns);
+// The columns with a heading, in order.
+constexpr std::size_t kTableColumnCount =
+    std::ranges::count_if(kColumns, [](const ColumnInfo& column) { return column.heading != nullptr; });
+constexpr auto kTableColumns = [] {
+    std::array<const ColumnInfo*, kTableColumnCount> shown{};
+    std::size_t k = 0;
+    for (const ColumnInfo& column : kColumns)
+        if (column.heading)
+            shown[k++] = &column;
+    return shown;
+}();
 
 } // namespace
 
@@ -43,7 +45,8 @@ void CTableOutput::WriteRow(const Row& row)
     if (m_grid.Empty())
         AddHeading();
     for (std::size_t k = 0; k < kTableColumnCount; ++k) {
-        const std::string text = TableCellText(kTableColumns[k].column, CellOf(row, kTableColumns[k].column));
+        const Column column = kTableColumns[k]->column;
+        const std::string text = TableCellText(column, CellOf(row, column));
         m_columnUsed[k] = m_columnUsed[k] || !text.empty();
         m_grid.Add(text);
     }
@@ -65,8 +68,8 @@ void CTableOutput::EndFile(std::wstring_view path)
 
 void CTableOutput::AddHeading()
 {
-    for (const TableColumn& column : kTableColumns)
-        m_grid.Add(column.heading);
+    for (const ColumnInfo* column : kTableColumns)
+        m_grid.Add(column->heading);
 }
 
 std::vector<GridColumn> CTableOutput::ShownColumns() const
@@ -74,6 +77,6 @@ std::vector<GridColumn> CTableOutput::ShownColumns() const
     std::vector<GridColumn> shown;
     for (std::size_t k = 0; k < kTableColumnCount; ++k)
         if (m_columnUsed[k])
-            shown.push_back({k, kTableColumns[k].align});
+            shown.push_back({k, AlignOf(kTableColumns[k]->value)});
     return shown;
 }
