@@ -3,9 +3,8 @@
 // text) and split at line feeds into records of any length and content. A
 // parser reports only what records hold, never the driver's calls, and leaves
 // every host reference returned when it is destroyed.
-#include "host/HostObjects.h"
-#include "host/HostTarget.h"
-#include "host/ReferenceBalance.h"
+#include "host/HostOps.h"
+#include "host/RecordingHost.h"
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
 #include "platform/Utf8.h"
@@ -48,16 +47,14 @@ template <class Parser>
 void ParseAll(const std::vector<std::wstring>& records)
 {
     CParserCallCheck check;
-    CHostObjects objects(check);
-    CHostTarget target(check, objects);
-    const CReferenceBalance balance(objects);
+    CRecordingHost host(check);
     {
-        Parser parser(&target);
+        Parser parser(&host.Target());
         for (const std::wstring& record : records)
             parser.ParseRecord(record);
         parser.Finish();
     }
-    const std::string fault = balance.Check();
+    const std::string fault = host.Balance().Check();
     FuzzCheck(fault.empty(), "after the parser: " + fault);
 }
 
