@@ -8,16 +8,22 @@ cd "$(dirname "$0")/.."
 
 step() { printf '\n=== %s\n' "$*"; }
 
+# The debug and release suites build in folders of this script's own: a
+# developer's build/debug and build/release keep their settings.
+builds=build/all-tests
+suite() { # preset, extra configure arguments
+    local dir=$builds/$1
+    cmake --preset "$1" -B "$dir" "${@:2}"
+    cmake --build "$dir"
+    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+}
+
 step "Test suite (debug)"
-cmake --preset debug
-cmake --build --preset debug
-ctest --preset debug -j "$(nproc)"
+suite debug
 
 step "Test suite (release) with the benchmarks' tests and a short benchmark run"
-cmake --preset release -DTA5_BUILD_BENCHMARKS=ON
-cmake --build --preset release
-ctest --preset release -j "$(nproc)"
-build/release/bin/ta5_bench --benchmark_min_time=0.01 >/dev/null
+suite release -DTA5_BUILD_BENCHMARKS=ON
+"$builds/release/bin/ta5_bench" --benchmark_min_time=0.01 >/dev/null
 
 step "Test suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
 bash fuzz/sanitize.sh
