@@ -91,23 +91,42 @@ TEST(RefPtr, TakesAReferenceOrAdoptsTheOneGiven)
     EXPECT_EQ(destroyed, 2);
 }
 
-TEST(RefPtr, StoresTheNewReferenceBeforeReleasingTheOld)
+using Holder = Plugin::CRefPtr<Plugin::IRefCounted>;
+
+// Replaces what holder holds by object, as assignment or Reset does.
+using Replace = void (*)(Holder& holder, Plugin::IRefCounted* object);
+
+// A replaced reference is released after the new one is stored, and replacing
+// an object by itself keeps it alive.
+void ExpectReplacementInOrder(Replace replace)
 {
     int destroyed = 0;
     auto* old = new CProbe<0>(destroyed);
     auto* replacement = new CProbe<0>(destroyed);
-    Plugin::CRefPtr<Plugin::IRefCounted> holder(old);
+    Holder holder(old);
     Plugin::IRefCounted* heldWhileOldDies = nullptr;
     old->m_onDestroy = [&] { heldWhileOldDies = holder.Get(); };
 
-    holder = Plugin::CRefPtr<Plugin::IRefCounted>(replacement);
-
+    replace(holder, replacement);
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(heldWhileOldDies, replacement);
-    holder = holder; // assigning an object to itself keeps it alive
+
+    replace(holder, holder.Get());
     EXPECT_EQ(destroyed, 1);
-    holder = {};
+    replace(holder, nullptr);
+    EXPECT_FALSE(holder);
     EXPECT_EQ(destroyed, 2);
+}
+
+TEST(RefPtr, StoresTheNewReferenceBeforeReleasingTheOld)
+{
+    ExpectReplacementInOrder([](Holder& holder, Plugin::IRefCounted* object) { holder = Holder(object); });
+    ExpectReplacementInOrder([](Holder& holder, Plugin::IRefCounted* object) { holder.Reset(object); });
+
+    int destroyed = 0;
+    Holder holder(new CProbe<0>(destroyed));
+    holder = holder; // assigning a holder to itself keeps its object alive
+    EXPECT_EQ(destroyed, 0);
 }
 
 TEST(RefPtr, DetachGivesUpTheReferenceWithoutReleasingIt)
@@ -121,27 +140,6 @@ TEST(RefPtr, DetachGivesUpTheReferenceWithoutReleasingIt)
     EXPECT_EQ(destroyed, 0);
     EXPECT_TRUE(handedOver->Release()); // the receiver's reference is the only one
     EXPECT_EQ(destroyed, 1);
-}
-
-TEST(RefPtr, ResetTakesTheNewReferenceBeforeReleasingTheOld)
-{
-    int destroyed = 0;
-    auto* old = new CProbe<0>(destroyed);
-    auto* replacement = new CProbe<0>(destroyed);
-    Plugin::CRefPtr<Plugin::IRefCounted> holder(old);
-    Plugin::IRefCounted* heldWhileOldDies = nullptr;
-    old->m_onDestroy = [&] { heldWhileOldDies = holder.Get(); };
-
-    holder.Reset(replacement);
-    EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(heldWhileOldDies, replacement);
-
-    holder.Reset(holder.Get()); // resetting to the object held keeps it alive
-    EXPECT_EQ(destroyed, 1);
-
-    holder.Reset();
-    EXPECT_FALSE(holder);
-    EXPECT_EQ(destroyed, 2);
 }
 
 } // namespace
