@@ -24,7 +24,7 @@ std::string LibraryWithoutCreatePlugin()
 
 struct ExitCase {
     const char* name;
-    std::vector<std::string> arguments; // "GOOD", "BAD", "DIR", "MISSING", "NOLIB" stand for paths
+    std::vector<std::string> arguments; // "GOOD", "BAD", "DIR", "MISSING", "NOLIB"... stand for paths
     int status;
     const char* errorText; // expected on standard error
 };
@@ -43,6 +43,7 @@ TEST_P(ExitStatusTest, TellsWhatHappened)
         {"DIR", good.Path().parent_path().string()},
         {"MISSING", (good.Path().parent_path() / "missing.txt").string()},
         {"NOLIB", LibraryWithoutCreatePlugin()},
+        {"DATALIB", DATA_CREATE_PLUGIN_PATH},
         {"MALFORMED", settings.Path().string()},
     };
     std::vector<std::string> arguments;
@@ -68,6 +69,7 @@ const ExitCase kExitCases[] = {
     {"ConfigureWithFiles", {"configure", "GOOD"}, 2, "Usage:"},
     {"PluginNotALibrary", {"--plugin", "BAD", "GOOD"}, 2, "cannot load the plug-in library "},
     {"PluginWithoutCreatePlugin", {"--plugin", "NOLIB", "GOOD"}, 2, "has no CreatePlugin export"},
+    {"PluginWithCreatePluginAsData", {"--plugin", "DATALIB", "GOOD"}, 2, "exports CreatePlugin as data"},
     {"MalformedSettings", {"--settings", "MALFORMED", "GOOD"}, 2, "line 1, is not a setting"},
     {"Help", {"--help"}, 0, ""},
 };
