@@ -1,6 +1,6 @@
 // ta5-import configure, driven through standard input: the plug-in's page,
-// a refused choice asked again, the saved setting used by later imports, and
-// the settings file replaced whole.
+// a refused choice asked again, the saved setting used by later imports;
+// input that is no user's answers, and the settings file replaced whole.
 #include "tests/cli/Ta5Import.h"
 
 #include "tests/support/Records.h"
@@ -88,6 +88,42 @@ TEST(Configure, SavesInTheConfigurationFolder)
     EXPECT_EQ(CTa5Import::ReadFile(program.ConfigFolder() / "ta5-import" / "settings.conf"), "DeviceType=1\n");
     EXPECT_THAT(saved.out, HasSubstr("records 1"));
     EXPECT_THAT(overridden.out, HasSubstr("records 2"));
+}
+
+// An answer too long to be one ends the page: endless input ends the run.
+TEST_F(ConfigureTest, EndlessInputEndsWithAMessage)
+{
+    const RunResult result = m_program.RunWithInputFrom({"configure", "--settings", SettingsPath()}, "/dev/zero");
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("an answer longer than 256 bytes"));
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+}
+
+// The arrow keys reach a terminal's line as escape sequences: they choose
+// nothing, and no message sends them back to the terminal raw; nor any other
+// control character typed.
+TEST_F(ConfigureTest, ArrowKeysAndControlCharactersAreNeverShownRaw)
+{
+    const RunResult result = Configure("\x1b[B\n4\x01\n\x1b[A1\n");
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.err, HasSubstr("keys such as the arrows do not choose: type one of 0 (3TA5), 1 (4TA5)\n"));
+    EXPECT_THAT(result.err, HasSubstr("'4\\x01' is not on the list"));
+    EXPECT_EQ((result.out + result.err).find_first_of("\x1b\x01"), std::string::npos);
+    EXPECT_EQ(CTa5Import::ReadFile(SettingsPath()), "DeviceType=1\n");
+}
+
+TEST_F(ConfigureTest, EndlessRefusedAnswersEndTheRun)
+{
+    std::string answers;
+    for (int i = 0; i < 1000; ++i)
+        answers += "7\n";
+
+    const RunResult result = Configure(answers);
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("100 answers in a row named no choice"));
 }
 
 // A settings file that is a link stays one: the file it leads to is
