@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "Usage: ta5-import [--device 3TA5|4TA5|N] [--format table|csv|json|summary|trace] FILE...\n"
     "       ta5-import configure\n"
     "       ta5-import --info\n"
+    "       ta5-import --version\n"
     "Run 'ta5-import --help' for more.\n";
 
 constexpr const char* kFooter =
@@ -77,6 +78,7 @@ Options DefineOptions(CLI::App& app, CommandLine& line, int& device)
         ->type_name("PATH");
     app.add_option("--settings", line.settings, "the settings file (default: in the configuration folder)")
         ->type_name("FILE");
+    app.set_version_flag("--version", std::string("ta5-import ") + TA5_VERSION, "print the program's version");
     options.info =
         app.add_flag("--info")->description("print the plug-in's name, description, GUID, type and file filter");
     options.files = app.add_option("FILE", line.files, "data files to import, in this order")->type_name("");
@@ -119,8 +121,7 @@ int ShowHelp(CLI::App& app, const CLI::ParseError& request)
     std::ostringstream ignored;
     const int status = app.exit(request, out, ignored);
     Console::WriteOut(out.str());
-    Console::FlushOut();
-    return status;
+    return Console::FinishOutput() ? status : kExitFileProblem;
 }
 
 } // namespace

@@ -110,6 +110,37 @@ TEST(CommandLine, DeviceChoosesTheRecordLength)
     }
 }
 
+TEST(CommandLine, VersionIsTheProjects)
+{
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--version"});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "ta5-import " TA5_VERSION "\n");
+}
+
+// Every command tells when what it printed did not arrive: standard output
+// on a full disk, or closed.
+TEST(CommandLine, EveryCommandChecksItsOutput)
+{
+    const CTempFile good(RecordBytes({L"0010", L"A"}) + "\r\n");
+    const CTa5Import program;
+    const std::string settings = (program.Folder() / "settings.conf").string();
+    const std::vector<std::string> commands[] = {
+        {"--info"}, {"--help"}, {"--version"}, {"configure", "--settings", settings}, {good.Path().string()},
+    };
+    for (const char* redirection : {">/dev/full", ">&-"}) {
+        for (const std::vector<std::string>& arguments : commands) {
+            SCOPED_TRACE(arguments.front() + redirection);
+            const RunResult result = program.RunWithOutput(arguments, redirection, "1\n");
+            EXPECT_EQ(result.status, 1);
+            EXPECT_THAT(result.err, HasSubstr("the output could not be written in full\n"));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(settings));
+}
+
 TEST(CommandLine, InfoPrintsThePluginsIdentity)
 {
     const CTa5Import program;

@@ -55,6 +55,15 @@ public:
         return result;
     }
 
+    // Standard output sent elsewhere by a shell redirection: ">/dev/full",
+    // or ">&-" for a closed one. The result's out stays empty.
+    RunResult RunWithOutput(const std::vector<std::string>& arguments, const std::string& redirection,
+                            const std::string& input = "") const
+    {
+        WriteFile(m_folder / "in", input);
+        return Execute(arguments, InputFrom(m_folder / "in"), redirection);
+    }
+
     static std::string ReadFile(const std::filesystem::path& path)
     {
         std::ifstream in(path, std::ios::binary);
