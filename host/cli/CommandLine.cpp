@@ -36,8 +36,9 @@ constexpr std::pair<const char*, OutputFormat> kFormatNames[] = {
 
 constexpr const char* kConfigureFooter =
     "The choice is read from standard input; --settings FILE and --plugin PATH may stand before or after "
-    "configure.\nExit status: 0 the choice was saved, 1 the input ended before a choice was made, 2 a usage "
-    "error or a plug-in library or settings file that cannot be used.";
+    "configure.\nExit status: 0 the choice was saved, 1 no choice was made (the input ended or held no "
+    "answers, or the page could not be shown), 2 a usage error or a plug-in library or settings file that cannot "
+    "be used.";
 
 struct Options {
     CLI::Option* device;
