@@ -33,6 +33,9 @@ cp "$source_dir"/examples/*.txt "$source_dir"/examples/*.rsv examples/
 cp examples/site-3ta5.txt "fixtures/участок Ω𝄞.txt"
 printf 'neither a 3TA5 nor a 4TA5 file\r\n' >fixtures/unknown.txt
 : >fixtures/empty.txt
+printf '\xef\xbb\xbfDeviceType=1\ndevicetype=0\n' >fixtures/marked.conf
+printf 'DeviceType=1\nDevice\033[2JType\001 1\n' >fixtures/control.conf
+head -c 70000 /dev/zero | tr '\0' '\n' >fixtures/large.conf
 # No saved setting of the machine's user reaches the native runs.
 export XDG_CONFIG_HOME=$work/native-config
 
@@ -105,6 +108,27 @@ compare_fixtures() {
     compare "usage error" --device 5TA4 examples/site-3ta5.txt
     compare "no data file" --format csv
     compare "help" --help
+    compare "version" --version
+}
+
+# Settings files read the same way: a byte-order mark skipped, an unknown key
+# warned of, a line quoted with its control characters escaped, a file too
+# large refused.
+compare_settings_files() {
+    local file
+    for file in marked control large; do
+        compare "settings file $file.conf" --settings "fixtures/$file.conf" --format summary examples/traverse-4ta5.rsv
+    done
+}
+
+# A CreatePlugin export that is data, not code, is refused: the Windows
+# program tells it from the module's sections.
+check_data_create_plugin() {
+    run windows --plugin "$(dirname "$windows_exe")/ta5_data_create_plugin.dll" --info
+    local problem
+    problem=$([ "$(cat windows.status)" = 2 ] && grep -qF 'exports CreatePlugin as data, not as a function' windows.err ||
+        echo "status $(cat windows.status): $(cat windows.err)")
+    check "CreatePlugin as data" "$problem"
 }
 
 # The library's path differs between the platforms; the rest of --info not.
@@ -140,7 +164,9 @@ compare_configure() {
         mv settings.conf "$side.settings"
     done
     stdin_file=/dev/null
-    check "configure" "$(differing status out err settings)"
+    local left
+    left=$(ls settings.conf* 2>/dev/null || true)
+    check "configure" "$(differing status out err settings)${left:+ left behind: $left}"
     cp native.settings settings.conf
     compare "import with the saved setting" --settings settings.conf --format summary examples/traverse-4ta5.rsv
 }
@@ -183,8 +209,10 @@ check_console() {
 
 compare_formats
 compare_fixtures
+compare_settings_files
 compare_info
 check_unloadable_plugin
+check_data_create_plugin
 compare_configure
 check_appdata
 check_console

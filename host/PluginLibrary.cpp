@@ -19,11 +19,14 @@ CPluginLibrary::CPluginLibrary(const std::filesystem::path& path)
     m_handle = HostPlatform::OpenLibrary(path, error);
     if (!m_handle)
         throw CPluginLoadError("cannot load the plug-in library " + Describe(path) + ": " + error);
-    m_create = reinterpret_cast<CreatePluginFunction>(HostPlatform::FindExport(m_handle, "CreatePlugin"));
-    if (!m_create) {
+    void* create = HostPlatform::FindExport(m_handle, "CreatePlugin");
+    if (!create || !HostPlatform::IsFunction(create)) {
         HostPlatform::CloseLibrary(m_handle);
-        throw CPluginLoadError("the plug-in library " + Describe(path) + " has no CreatePlugin export");
+        throw CPluginLoadError("the plug-in library " + Describe(path)
+                               + (create ? " exports CreatePlugin as data, not as a function"
+                                        : " has no CreatePlugin export"));
     }
+    m_create = reinterpret_cast<CreatePluginFunction>(create);
 }
 
 CPluginLibrary::~CPluginLibrary()

@@ -15,7 +15,7 @@ public:
 class CPluginLibrary {
 public:
     // Loads the library; raises CPluginLoadError naming the path when it
-    // cannot be loaded or lacks CreatePlugin.
+    // cannot be loaded, lacks CreatePlugin or exports it as data.
     explicit CPluginLibrary(const std::filesystem::path& path);
     CPluginLibrary(const CPluginLibrary&) = delete;
     CPluginLibrary& operator=(const CPluginLibrary&) = delete;

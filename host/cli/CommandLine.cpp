@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "Usage: ta5-import [--device 3TA5|4TA5|N] [--format table|csv|json|summary|trace] FILE...\n"
     "       ta5-import configure\n"
     "       ta5-import --info\n"
+    "       ta5-import --version\n"
     "Run 'ta5-import --help' for more.\n";
 
 constexpr const char* kFooter =
@@ -35,8 +36,9 @@ constexpr std::pair<const char*, OutputFormat> kFormatNames[] = {
 
 constexpr const char* kConfigureFooter =
     "The choice is read from standard input; --settings FILE and --plugin PATH may stand before or after "
-    "configure.\nExit status: 0 the choice was saved, 1 the input ended before a choice was made, 2 a usage "
-    "error or a plug-in library or settings file that cannot be used.";
+    "configure.\nExit status: 0 the choice was saved, 1 no choice was made (the input ended or held no "
+    "answers, or the page could not be shown), 2 a usage error or a plug-in library or settings file that cannot "
+    "be used.";
 
 struct Options {
     CLI::Option* device;
@@ -77,6 +79,7 @@ Options DefineOptions(CLI::App& app, CommandLine& line, int& device)
         ->type_name("PATH");
     app.add_option("--settings", line.settings, "the settings file (default: in the configuration folder)")
         ->type_name("FILE");
+    app.set_version_flag("--version", std::string("ta5-import ") + TA5_VERSION, "print the program's version");
     options.info =
         app.add_flag("--info")->description("print the plug-in's name, description, GUID, type and file filter");
     options.files = app.add_option("FILE", line.files, "data files to import, in this order")->type_name("");
@@ -119,8 +122,7 @@ int ShowHelp(CLI::App& app, const CLI::ParseError& request)
     std::ostringstream ignored;
     const int status = app.exit(request, out, ignored);
     Console::WriteOut(out.str());
-    Console::FlushOut();
-    return status;
+    return Console::FinishOutput() ? status : kExitFileProblem;
 }
 
 } // namespace

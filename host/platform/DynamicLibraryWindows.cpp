@@ -1,29 +1,38 @@
 #include "host/platform/DynamicLibrary.h"
 
-#include "platform/Utf8.h"
+#include "host/platform/WindowsErrorText.h"
 
 #include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace HostPlatform {
 namespace {
 
-// The system's description of the error, with its number. Some
-// descriptions stand "%1" for the module's name.
-std::string ErrorText(DWORD error, const std::filesystem::path& path)
+// The module that holds the address (a forwarded export lies in another).
+HMODULE ModuleHolding(const void* address)
 {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    std::wstring description(text, length);
-    LocalFree(text);
-    description.erase(description.find_last_not_of(L" .\r\n") + 1);
-    const std::wstring name = path.filename().wstring();
-    for (std::size_t at = description.find(L"%1"); at != std::wstring::npos;
-         at = description.find(L"%1", at + name.size()))
-        description.replace(at, 2, name);
-    const std::string number = "error " + std::to_string(error);
-    return description.empty() ? number : Platform::ToUtf8(description) + " (" + number + ")";
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<LPCWSTR>(address), &module);
+    return module;
+}
+
+// The section of the module's PE headers whose memory holds the RVA; null
+// when none does.
+const IMAGE_SECTION_HEADER* SectionHolding(HMODULE module, std::uintptr_t rva)
+{
+    const auto* base = reinterpret_cast<const BYTE*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
+    for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
+        const DWORD size = std::max(section->Misc.VirtualSize, section->SizeOfRawData);
+        if (rva >= section->VirtualAddress && rva - section->VirtualAddress < size)
+            return section;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -32,13 +41,23 @@ void* OpenLibrary(const std::filesystem::path& path, std::string& error)
 {
     HMODULE module = LoadLibraryW(path.c_str());
     if (!module)
-        error = ErrorText(GetLastError(), path);
+        error = WindowsErrorText(GetLastError(), path.filename().wstring());
     return module;
 }
 
 void* FindExport(void* library, const char* name)
 {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+bool IsFunction(const void* address)
+{
+    const HMODULE module = ModuleHolding(address);
+    if (!module)
+        return true;
+    const std::uintptr_t rva = reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(module);
+    const IMAGE_SECTION_HEADER* section = SectionHolding(module, rva);
+    return section && (section->Characteristics & IMAGE_SCN_MEM_EXECUTE) != 0;
 }
 
 void CloseLibrary(void* library)

@@ -24,7 +24,7 @@ std::string LibraryWithoutCreatePlugin()
 
 struct ExitCase {
     const char* name;
-    std::vector<std::string> arguments; // "GOOD", "BAD", "DIR", "MISSING", "NOLIB" stand for paths
+    std::vector<std::string> arguments; // "GOOD", "BAD", "DIR", "MISSING", "NOLIB"... stand for paths
     int status;
     const char* errorText; // expected on standard error
 };
@@ -43,6 +43,7 @@ TEST_P(ExitStatusTest, TellsWhatHappened)
         {"DIR", good.Path().parent_path().string()},
         {"MISSING", (good.Path().parent_path() / "missing.txt").string()},
         {"NOLIB", LibraryWithoutCreatePlugin()},
+        {"DATALIB", DATA_CREATE_PLUGIN_PATH},
         {"MALFORMED", settings.Path().string()},
     };
     std::vector<std::string> arguments;
@@ -68,6 +69,7 @@ const ExitCase kExitCases[] = {
     {"ConfigureWithFiles", {"configure", "GOOD"}, 2, "Usage:"},
     {"PluginNotALibrary", {"--plugin", "BAD", "GOOD"}, 2, "cannot load the plug-in library "},
     {"PluginWithoutCreatePlugin", {"--plugin", "NOLIB", "GOOD"}, 2, "has no CreatePlugin export"},
+    {"PluginWithCreatePluginAsData", {"--plugin", "DATALIB", "GOOD"}, 2, "exports CreatePlugin as data"},
     {"MalformedSettings", {"--settings", "MALFORMED", "GOOD"}, 2, "line 1, is not a setting"},
     {"Help", {"--help"}, 0, ""},
 };
@@ -106,6 +108,37 @@ TEST(CommandLine, DeviceChoosesTheRecordLength)
         const RunResult result = program.Run({"--device", device, "--format", "summary", path});
         EXPECT_THAT(result.out, HasSubstr(records));
     }
+}
+
+TEST(CommandLine, VersionIsTheProjects)
+{
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--version"});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "ta5-import " TA5_VERSION "\n");
+}
+
+// Every command tells when what it printed did not arrive: standard output
+// on a full disk, or closed.
+TEST(CommandLine, EveryCommandChecksItsOutput)
+{
+    const CTempFile good(RecordBytes({L"0010", L"A"}) + "\r\n");
+    const CTa5Import program;
+    const std::string settings = (program.Folder() / "settings.conf").string();
+    const std::vector<std::string> commands[] = {
+        {"--info"}, {"--help"}, {"--version"}, {"configure", "--settings", settings}, {good.Path().string()},
+    };
+    for (const char* redirection : {">/dev/full", ">&-"}) {
+        for (const std::vector<std::string>& arguments : commands) {
+            SCOPED_TRACE(arguments.front() + redirection);
+            const RunResult result = program.RunWithOutput(arguments, redirection, "1\n");
+            EXPECT_EQ(result.status, 1);
+            EXPECT_THAT(result.err, HasSubstr("the output could not be written in full\n"));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(settings));
 }
 
 TEST(CommandLine, InfoPrintsThePluginsIdentity)

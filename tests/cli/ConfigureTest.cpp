@@ -1,11 +1,17 @@
 // ta5-import configure, driven through standard input: the plug-in's page,
-// a refused choice asked again, the saved setting used by later imports.
+// a refused choice asked again, the saved setting used by later imports;
+// input that is no user's answers, and the settings file replaced whole.
 #include "tests/cli/Ta5Import.h"
 
 #include "tests/support/Records.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testing::HasSubstr;
 
@@ -82,6 +88,116 @@ TEST(Configure, SavesInTheConfigurationFolder)
     EXPECT_EQ(CTa5Import::ReadFile(program.ConfigFolder() / "ta5-import" / "settings.conf"), "DeviceType=1\n");
     EXPECT_THAT(saved.out, HasSubstr("records 1"));
     EXPECT_THAT(overridden.out, HasSubstr("records 2"));
+}
+
+// An answer too long to be one ends the page: endless input ends the run.
+TEST_F(ConfigureTest, EndlessInputEndsWithAMessage)
+{
+    const RunResult result = m_program.RunWithInputFrom({"configure", "--settings", SettingsPath()}, "/dev/zero");
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("an answer longer than 256 bytes"));
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+}
+
+// The arrow keys reach a terminal's line as escape sequences: they choose
+// nothing, and no message sends them back to the terminal raw; nor any other
+// control character typed.
+TEST_F(ConfigureTest, ArrowKeysAndControlCharactersAreNeverShownRaw)
+{
+    const RunResult result = Configure("\x1b[B\n4\x01\n\x1b[A1\n");
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.err, HasSubstr("keys such as the arrows do not choose: type one of 0 (3TA5), 1 (4TA5)\n"));
+    EXPECT_THAT(result.err, HasSubstr("'4\\x01' is not on the list"));
+    EXPECT_EQ((result.out + result.err).find_first_of("\x1b\x01"), std::string::npos);
+    EXPECT_EQ(CTa5Import::ReadFile(SettingsPath()), "DeviceType=1\n");
+}
+
+TEST_F(ConfigureTest, EndlessRefusedAnswersEndTheRun)
+{
+    std::string answers;
+    for (int i = 0; i < 1000; ++i)
+        answers += "7\n";
+
+    const RunResult result = Configure(answers);
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("100 answers in a row named no choice"));
+}
+
+// A settings file that is a link stays one: the file it leads to is
+// replaced. A file of the old fixed temporary name is left alone.
+TEST_F(ConfigureTest, ReplacesTheFileALinkLeadsTo)
+{
+    const std::filesystem::path target = m_program.Folder() / "real" / "target.conf";
+    const std::filesystem::path bystander = m_program.Folder() / "bystander";
+    std::filesystem::create_directories(target.parent_path());
+    CTa5Import::WriteFile(target, "DeviceType=0\n");
+    CTa5Import::WriteFile(bystander, "untouched\n");
+    std::filesystem::create_symlink("real/target.conf", SettingsPath());
+    std::filesystem::create_symlink(bystander, SettingsPath() + ".new");
+
+    const RunResult result = Configure("1\n");
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(SettingsPath()));
+    EXPECT_EQ(CTa5Import::ReadFile(target), "DeviceType=1\n");
+    EXPECT_EQ(CTa5Import::ReadFile(bystander), "untouched\n");
+}
+
+// A file that cannot be written: the reason, and nothing left behind.
+TEST_F(ConfigureTest, AFailedWriteGivesTheReason)
+{
+    std::filesystem::create_symlink(m_program.Folder() / "missing" / "settings.conf", SettingsPath());
+
+    const RunResult result = Configure("1\n");
+
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, HasSubstr("cannot write the settings file " + SettingsPath() + ": No such file"));
+}
+
+// A writer: a shell that runs configure five times, choosing the device.
+pid_t StartWriter(const std::string& settings, int device)
+{
+    const std::string command = "for run in 1 2 3 4 5; do echo " + std::to_string(device) + " | '" TA5_IMPORT_PATH
+                                "' configure --settings '" + settings + "' >/dev/null 2>&1 || exit 1; done";
+    const pid_t writer = fork();
+    if (writer == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return writer;
+}
+
+// Writers side by side each leave a whole file, and a reader polling it
+// meanwhile never finds it empty or partly written.
+TEST_F(ConfigureTest, ConcurrentRunsNeverShowAPartialFile)
+{
+    constexpr int kWriters = 8;
+    constexpr int kMaxReads = 1000000;
+    CTa5Import::WriteFile(SettingsPath(), "DeviceType=0\n");
+    std::set<pid_t> running;
+    for (int i = 0; i < kWriters; ++i)
+        running.insert(StartWriter(SettingsPath(), i % 2));
+
+    std::set<std::string> seen;
+    int failures = 0;
+    for (int reads = 0; !running.empty() && reads < kMaxReads; ++reads) {
+        seen.insert(CTa5Import::ReadFile(SettingsPath()));
+        int status = 0;
+        for (auto writer = running.begin(); writer != running.end();) {
+            const bool ended = waitpid(*writer, &status, WNOHANG) == *writer;
+            failures += ended && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            writer = ended ? running.erase(writer) : std::next(writer);
+        }
+    }
+
+    ASSERT_TRUE(running.empty()) << "the writers outlasted the reader";
+    EXPECT_EQ(failures, 0);
+    seen.insert(CTa5Import::ReadFile(SettingsPath()));
+    for (const std::string& contents : seen)
+        EXPECT_TRUE(contents == "DeviceType=0\n" || contents == "DeviceType=1\n") << contents;
 }
 
 } // namespace

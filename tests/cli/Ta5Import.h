@@ -44,18 +44,24 @@ public:
     RunResult Run(const std::vector<std::string>& arguments, const std::string& input = "") const
     {
         WriteFile(m_folder / "in", input);
-        SetConfigurationFolder();
-        std::string command = Quote(TA5_IMPORT_PATH);
-        for (const std::string& argument : arguments)
-            command.append(" ").append(Quote(argument));
-        command.append(" <").append(Quote((m_folder / "in").string()));
-        command.append(" >").append(Quote((m_folder / "out").string()));
-        command.append(" 2>").append(Quote((m_folder / "err").string()));
-        RunResult result;
-        result.status = ExitStatus(std::system(command.c_str()));
+        return RunWithInputFrom(arguments, m_folder / "in");
+    }
+
+    // Standard input read from a file or device, such as /dev/zero.
+    RunResult RunWithInputFrom(const std::vector<std::string>& arguments, const std::filesystem::path& input) const
+    {
+        RunResult result = Execute(arguments, InputFrom(input), OutputTo(m_folder / "out"));
         result.out = ReadFile(m_folder / "out");
-        result.err = ReadFile(m_folder / "err");
         return result;
+    }
+
+    // Standard output sent elsewhere by a shell redirection: ">/dev/full",
+    // or ">&-" for a closed one. The result's out stays empty.
+    RunResult RunWithOutput(const std::vector<std::string>& arguments, const std::string& redirection,
+                            const std::string& input = "") const
+    {
+        WriteFile(m_folder / "in", input);
+        return Execute(arguments, InputFrom(m_folder / "in"), redirection);
     }
 
     static std::string ReadFile(const std::filesystem::path& path)
@@ -72,6 +78,23 @@ public:
     }
 
 private:
+    RunResult Execute(const std::vector<std::string>& arguments, const std::string& input,
+                      const std::string& output) const
+    {
+        SetConfigurationFolder();
+        std::string command = Quote(TA5_IMPORT_PATH);
+        for (const std::string& argument : arguments)
+            command.append(" ").append(Quote(argument));
+        command.append(" ").append(input).append(" ").append(output);
+        command.append(" 2>").append(Quote((m_folder / "err").string()));
+        RunResult result;
+        result.status = ExitStatus(std::system(command.c_str()));
+        result.err = ReadFile(m_folder / "err");
+        return result;
+    }
+
+    static std::string InputFrom(const std::filesystem::path& path) { return "<" + Quote(path.string()); }
+    static std::string OutputTo(const std::filesystem::path& path) { return ">" + Quote(path.string()); }
     static std::string Quote(const std::string& text)
     {
         std::string quoted = "'";

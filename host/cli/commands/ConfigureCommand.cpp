@@ -60,9 +60,15 @@ int RunConfigure(const CommandLine& commandLine)
         Console::ReportProblem("the settings page refused the choice: the settings are unchanged");
         return kExitFileProblem;
     }
+    // A page the user could not see in full is no ground for a choice.
+    if (!Console::FinishOutput()) {
+        page.OnClose(false);
+        Console::ReportProblem("the settings are unchanged");
+        return kExitFileProblem;
+    }
     page.OnClose(true);
     plugin->SaveSettings(&settings);
     SaveSettingsFile(path, settings);
     Console::WriteOut("Saved in " + DisplayPath(path) + "\n");
-    return kExitSuccess;
+    return Console::FinishOutput() ? kExitSuccess : kExitFileProblem;
 }

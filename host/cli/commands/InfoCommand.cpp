@@ -43,6 +43,5 @@ int RunInfo(const CommandLine& commandLine)
     text += "File filter: " + TakeText(plugin->GetFileFilter()) + "\n";
     text += "Library:     " + DisplayPath(library) + "\n";
     Console::WriteOut(text);
-    Console::FlushOut();
-    return kExitSuccess;
+    return Console::FinishOutput() ? kExitSuccess : kExitFileProblem;
 }

@@ -19,10 +19,15 @@ public:
 std::optional<std::filesystem::path> SettingsFilePath(std::string_view settingsOption);
 
 // The settings of the file; none from a file that does not exist. Raises
-// CSettingsFileError for a file that cannot be read or holds a line that is
-// not a setting.
+// CSettingsFileError, with the system's reason, for a file that cannot be
+// read (or looked at: a folder in its path denied, a link loop, a path too
+// long), for a file over 64 KiB, and for a line that is not a setting. A
+// UTF-8 byte-order mark is skipped; a key the plug-in does not read is kept
+// and warned of on standard error.
 CSettingsStore LoadSettingsFile(const std::filesystem::path& path);
 
-// Replaces the file with the settings, creating its folder when needed.
-// Raises CSettingsFileError when it cannot be written.
+// Replaces the file with the settings, creating its folder when needed, so
+// that a reader sees the old settings or the new ones, whole. Where the file
+// is a symbolic link, the file it leads to is replaced. Raises
+// CSettingsFileError with the system's reason when it cannot be written.
 void SaveSettingsFile(const std::filesystem::path& path, const CSettingsStore& settings);

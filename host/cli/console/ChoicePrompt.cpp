@@ -1,6 +1,8 @@
 #include "host/cli/console/ChoicePrompt.h"
 
+#include "host/cli/console/AnswerLine.h"
 #include "host/cli/console/Console.h"
+#include "host/SafeText.h"
 
 #include "platform/Utf8.h"
 
@@ -10,6 +12,9 @@
 #include <string>
 
 namespace {
+
+// A user makes a few mistakes; input that makes this many gives no answers.
+constexpr int kMaxAnswers = 100;
 
 // The text of the current value: its choice's text, or the number itself
 // when no choice has that id.
@@ -36,6 +41,34 @@ void Prompt(const ComboProperty& property)
 {
     Console::WriteOut("Choose by number or name (Enter keeps " + CurrentText(property) + "): ");
     Console::FlushOut();
+}
+
+void EndPrompt(AnswerLine::Status status)
+{
+    Console::WriteOut("\n");
+    if (status == AnswerLine::TooLong)
+        Console::ReportProblem("an answer longer than " + std::to_string(kMaxAnswerBytes)
+                               + " bytes: the input holds no answers to this page");
+}
+
+// The choice the answer names; none, with the reason told, when it names
+// none.
+std::optional<int> TakeAnswer(const ComboProperty& property, const std::string& answer)
+{
+    // Typed answers are on the terminal already; others are shown.
+    if (!Console::InputIsTerminal())
+        Console::WriteOut(EscapeControls(answer) + "\n");
+    const std::string typed = WithoutEscapeSequences(answer);
+    if (typed.empty() && !answer.empty()) {
+        Console::ReportProblem("keys such as the arrows do not choose: type one of " + ChoiceList(property));
+        return std::nullopt;
+    }
+    if (const auto choice = FindChoice(property, typed))
+        return choice;
+    std::string refusal = "'";
+    refusal.append(EscapeControls(boost::algorithm::trim_copy(typed))).append("' is not on the list: choose one of ");
+    Console::ReportProblem(refusal + ChoiceList(property));
+    return std::nullopt;
 }
 
 } // namespace
@@ -68,19 +101,16 @@ std::optional<int> FindChoice(const ComboProperty& property, std::string_view an
 
 std::optional<int> AskChoice(const ComboProperty& property, std::istream& in)
 {
-    Prompt(property);
-    for (std::string answer; std::getline(in, answer); Prompt(property)) {
-        if (!answer.empty() && answer.back() == '\r')
-            answer.pop_back();
-        // Typed answers are on the terminal already; others are shown.
-        if (!Console::InputIsTerminal())
-            Console::WriteOut(answer + "\n");
-        if (const auto choice = FindChoice(property, answer))
+    for (int answers = 0; answers < kMaxAnswers; ++answers) {
+        Prompt(property);
+        const AnswerLine line = ReadAnswerLine(in);
+        if (line.status != AnswerLine::Read) {
+            EndPrompt(line.status);
+            return std::nullopt;
+        }
+        if (const auto choice = TakeAnswer(property, line.text))
             return choice;
-        std::string refusal = "'";
-        refusal.append(boost::algorithm::trim_copy(answer)).append("' is not on the list: choose one of ");
-        Console::ReportProblem(refusal + ChoiceList(property));
     }
-    Console::WriteOut("\n");
+    Console::ReportProblem(std::to_string(kMaxAnswers) + " answers in a row named no choice");
     return std::nullopt;
 }

@@ -17,6 +17,8 @@ void ShowProperty(const ComboProperty& property);
 // choice.
 std::optional<int> FindChoice(const ComboProperty& property, std::string_view answer);
 
-// Asks until an answer names a choice; a refused answer is told why. None at
-// the end of the input.
+// Asks until an answer names a choice; a refused answer is told why, its
+// control characters escaped, and the keys that send escape sequences are
+// ignored. None at the end of the input, and, with a message, at an answer
+// too long to be one or after a hundred refused answers.
 std::optional<int> AskChoice(const ComboProperty& property, std::istream& in);

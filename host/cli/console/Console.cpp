@@ -34,6 +34,15 @@ bool OutputIntact()
     return g_outputIntact && !std::ferror(stdout);
 }
 
+bool FinishOutput()
+{
+    FlushOut();
+    if (OutputIntact())
+        return true;
+    ReportProblem("the output could not be written in full");
+    return false;
+}
+
 void WriteError(std::string_view bytes)
 {
     Write(stderr, bytes);

@@ -11,6 +11,9 @@ void WriteOut(std::string_view bytes);
 void FlushOut();
 // False once anything written to standard output failed to arrive.
 bool OutputIntact();
+// Flushes standard output and tells whether all of it arrived; when not,
+// says so on standard error.
+bool FinishOutput();
 
 void WriteError(std::string_view bytes);
 // "ta5-import: message" as a line on standard error.

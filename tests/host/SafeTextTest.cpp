@@ -1,0 +1,28 @@
+// Text from outside shown on a terminal: control characters and broken
+// UTF-8 written out visibly, everything else kept as it is.
+#include "host/SafeText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SafeText, EscapesWhatATerminalWouldActOn)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"DeviceType=1", "DeviceType=1"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x1b[B", "\\x1b[B"},
+        {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
+        {"del\x7f", "del\\x7f"},
+        {"\xc2\x9b" "31m", "\\u009b31m"},        // U+009B, the one-character CSI
+        {"\xff\xc3", "\\xff\\xc3"},              // not UTF-8
+        {"Тип прибора \\x1b", "Тип прибора \\x1b"}, // Cyrillic and a backslash kept
+        {"𝄞", "𝄞"},
+    };
+    for (const auto& [text, shown] : cases) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(EscapeControls(text), shown);
+    }
+}
+
+} // namespace
