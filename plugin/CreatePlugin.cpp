@@ -1,4 +1,5 @@
 // The library's one export.
+#include "boundary/GuardedPlugin.h"
 #include "plugin/ImportPlugin.h"
 
 #ifdef _WIN32
@@ -10,7 +11,9 @@
 // A new plug-in object with one reference, which belongs to the caller.
 extern "C" PLUGIN_EXPORT Plugin::IGroundBasedMIP* CreatePlugin()
 {
-    auto* plugin = new CImportPluginImpl();
-    plugin->AddRef();
-    return plugin;
+    return Boundary::RunForHost([]() -> Plugin::IGroundBasedMIP* {
+        auto* plugin = new Boundary::CGuardedPlugin<CImportPluginImpl>();
+        plugin->AddRef();
+        return plugin;
+    });
 }

@@ -1,7 +1,6 @@
 // The settings page: one combo property with the two instruments, whose
 // choice becomes the device type.
-#include "sdk/ComboItem.h"
-#include "sdk/EnumeratorImpl.h"
+#include "boundary/GuardedPlugin.h"
 #include "resources/Messages.h"
 #include "plugin/ImportPlugin.h"
 #include "plugin/services/Texts.h"
@@ -49,7 +48,7 @@ public:
     void Add(int id, const std::wstring& text)
     {
         m_items.reserve(m_items.size() + 1);
-        auto* item = new Plugin::Detail::CComboItem(id, text.c_str());
+        auto* item = new Boundary::CGuardedComboItem(id, text.c_str());
         item->AddRef();
         m_items.push_back(item);
     }
@@ -68,6 +67,6 @@ bool AddCombo(Plugin::IPropertyList* list, int id, bool flag, const wchar_t* lab
     CComboItems items;
     for (const auto& [choiceId, text] : choices)
         items.Add(choiceId, text);
-    Plugin::CEnumeratorImpl<std::vector<Plugin::IComboItem*>> enumerator(items.Items());
+    Boundary::CGuardedEnumerator<std::vector<Plugin::IComboItem*>> enumerator(items.Items());
     return list->AddComboProperty(id, flag, label, &enumerator, current);
 }
