@@ -2,6 +2,9 @@
 
 #include "boundary/Guards.h"
 
+#include <atomic>
+#include <new>
+
 namespace Boundary {
 
 namespace {
@@ -20,6 +23,35 @@ I* WrapReference(I* host)
         throw;
     }
 }
+
+// One memory block kept for the next object of a class; any thread may take
+// or give it.
+class CSpareBlock {
+public:
+    CSpareBlock() = default;
+    CSpareBlock(const CSpareBlock&) = delete;
+    CSpareBlock& operator=(const CSpareBlock&) = delete;
+    ~CSpareBlock() { ::operator delete(m_block.load()); }
+
+    void* Take(std::size_t bytes)
+    {
+        void* block = m_block.exchange(nullptr);
+        return block ? block : ::operator new(bytes);
+    }
+
+    void Give(void* block) noexcept
+    {
+        void* none = nullptr;
+        if (!m_block.compare_exchange_strong(none, block))
+            ::operator delete(block);
+    }
+
+private:
+    std::atomic<void*> m_block = nullptr;
+};
+
+template <class I>
+CSpareBlock g_spareConverter;
 
 } // namespace
 
@@ -43,6 +75,18 @@ template <class I>
 I* CGuardedConverter<I>::Wrap(I* hostConverter)
 {
     return WrapReference<CGuardedConverter>(hostConverter);
+}
+
+template <class I>
+void* CGuardedConverter<I>::operator new(std::size_t bytes)
+{
+    return g_spareConverter<I>.Take(bytes);
+}
+
+template <class I>
+void CGuardedConverter<I>::operator delete(void* block, std::size_t) noexcept
+{
+    g_spareConverter<I>.Give(block);
 }
 
 template <class I>

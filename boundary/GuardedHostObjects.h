@@ -11,6 +11,7 @@
 #include "sdk/Settings.h"
 #include "boundary/Guards.h"
 
+#include <cstddef>
 #include <type_traits>
 
 namespace Boundary {
@@ -47,6 +48,11 @@ public:
     using CGuardedReference<I>::CGuardedReference;
 
     bool Convert(const wchar_t* text, double* value) override;
+
+    // The parser takes a new converter nearly every record: the block of the
+    // last one to die is kept for the next.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
 };
 
 class CGuardedProvider final : public CGuardedReference<Plugin::IConverterProvider> {

@@ -46,17 +46,18 @@ decltype(auto) CallHost(Call&& call)
 #endif
 }
 
-// Runs operation() for the host and returns its result. A call of the
-// plug-in's own on one of its guarded objects runs unguarded inside it.
+// Runs operation() for the host and returns its result. Every guarded
+// operation is guarded on its own, with no state kept per thread, so a host
+// that calls the plug-in back from one of its callbacks gets the same
+// guard. The plug-in's own calls on its guarded objects (GetDescription's
+// GetName, the AddRef and Release of its combo items) pass a guard too;
+// none of them fails.
 template <class Operation>
 decltype(auto) RunForHost(Operation&& operation)
 {
 #ifdef _WIN32
-    if (Detail::CPluginScope::Entered())
-        return operation();
     Detail::CFailure failure;
     try {
-        const Detail::CPluginScope scope;
         return operation();
     } catch (...) {
         failure = Detail::TakeCurrentFailure();

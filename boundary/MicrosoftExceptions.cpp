@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 extern "C" {
 // msvcrt.dll: raises a Microsoft C++ exception of object as throwInfo

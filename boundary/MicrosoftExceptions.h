@@ -8,7 +8,6 @@
 #include "sdk/Types.h"
 
 #include <exception>
-#include <utility>
 
 namespace Boundary::Detail {
 
@@ -38,23 +37,6 @@ struct CFailure {
     CCarriedHostException host;
 };
 
-// Marks the calls that run inside the plug-in on this thread: RunForHost
-// guards only the outermost, and a host call leaves the plug-in until it
-// returns.
-class CPluginScope {
-public:
-    explicit CPluginScope(bool inside = true) noexcept : m_outer(std::exchange(s_inside, inside)) {}
-    ~CPluginScope() { s_inside = m_outer; }
-    CPluginScope(const CPluginScope&) = delete;
-    CPluginScope& operator=(const CPluginScope&) = delete;
-
-    static bool Entered() { return s_inside; }
-
-private:
-    static inline thread_local bool s_inside = false;
-    bool m_outer;
-};
-
 // The small thunk with a structured-exception handler: calls call(context)
 // and returns 0, or, when a Microsoft C++ exception leaves it, copies the
 // thrown object to *thrown, destroys the original, unwinds the host's frames
@@ -72,7 +54,6 @@ void CallCarryingHostExceptions(Call& call)
 {
     CThrownObject thrown;
     try {
-        const CPluginScope hostCall(false);
         auto invoke = [](void* context) { (*static_cast<Call*>(context))(); };
         if (!CallCatchingMicrosoftException(invoke, &call, &thrown))
             return;
