@@ -97,9 +97,14 @@ void CTarget::Called(HostOp op)
     m_conversions += op == HostOp::Convert;
     if (op != m_plan.op || ++m_planned != m_plan.call)
         return;
-    if (m_plan.thrown == Thrown::Int)
+    switch (m_plan.thrown) {
+    case Thrown::Int:
         throw 42;
-    throw CHostError(7);
+    case Thrown::HostError:
+        throw CHostError(7);
+    case Thrown::AccessViolation:
+        RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, nullptr);
+    }
 }
 
 Plugin::IConverterProvider* CTarget::GetConverterProvider()

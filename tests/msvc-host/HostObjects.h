@@ -35,7 +35,9 @@ private:
 };
 
 enum class HostOp { None, SetProgress, SetPointName, Convert };
-enum class Thrown { Int, HostError };
+// What the planned call throws; an access violation is a structured
+// exception, not a C++ one.
+enum class Thrown { Int, HostError, AccessViolation };
 
 // Which call of which operation throws what.
 struct CThrowPlan {

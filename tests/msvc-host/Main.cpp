@@ -303,6 +303,26 @@ void RunPluginFailures(Plugin::IGroundBasedMIP& plugin, HMODULE library, const C
                      {kFail, kData, OpenPageWithoutStringTable, 0});
 }
 
+// A structured exception that is not a C++ one passes the plug-in as it
+// passed before: the host's __except gets it, and the plug-in is not unwound
+// (so this comes last, on a file of its own).
+void RunAccessViolation(Plugin::IGroundBasedMIP& plugin)
+{
+    constexpr wchar_t kLeftOpen[] = L"left-open.txt";
+    Print("SetPointName raises an access violation, __except:");
+    CopyFileW(kData, kLeftOpen, 0);
+    CTarget target({HostOp::SetPointName, 2, Thrown::AccessViolation});
+    CFileList files(kLeftOpen);
+    bool caught = false;
+    __try {
+        plugin.Import(&files, &target);
+    } __except (_exception_code() == EXCEPTION_ACCESS_VIOLATION) {
+        caught = true;
+    }
+    Check(caught, "the host's __except gets the access violation");
+    Print("\n");
+}
+
 void RunAll(HMODULE library)
 {
     const CPluginHeap heap(library);
@@ -326,6 +346,7 @@ void RunAll(HMODULE library)
     Print("\n");
     RunHostThrows(*plugin, normal);
     RunPluginFailures(*plugin, library, normal);
+    RunAccessViolation(*plugin);
     Check(plugin->Release(), "the plug-in object dies with its last reference");
 }
 

@@ -29,6 +29,7 @@ struct EXCEPTION_POINTERS {
 constexpr DWORD STD_OUTPUT_HANDLE = static_cast<DWORD>(-11);
 constexpr DWORD PAGE_READWRITE = 0x04;
 constexpr long EXCEPTION_CONTINUE_SEARCH = 0;
+constexpr DWORD EXCEPTION_ACCESS_VIOLATION = 0xC0000005;
 
 extern "C" {
 __declspec(dllimport) HMODULE __stdcall LoadLibraryW(const wchar_t* path);
@@ -43,5 +44,6 @@ __declspec(dllimport) BOOL __stdcall VirtualProtect(void* address, unsigned long
                                                     DWORD* oldProtection);
 __declspec(dllimport) void* __stdcall AddVectoredExceptionHandler(unsigned long first,
                                                                   long(__stdcall* handler)(EXCEPTION_POINTERS*));
+__declspec(dllimport) void __stdcall RaiseException(DWORD code, DWORD flags, DWORD count, const void* arguments);
 [[noreturn]] __declspec(dllimport) void __stdcall ExitProcess(unsigned code);
 }
