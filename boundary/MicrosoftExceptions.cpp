@@ -106,8 +106,9 @@ void DestroyObject(const CThrowInfo& info, const void* imageBase, void* object)
 
 bool IsMicrosoftCppThrow(const EXCEPTION_RECORD& record)
 {
-    // A ThrowInfo of null is a rethrow (throw;), whose object only the host's
-    // runtime knows: it passes untouched.
+    // A ThrowInfo of null is a rethrow (throw;) whose record no frame of the
+    // host has filled in with the exception rethrown (Wine's runtime does):
+    // only the host's runtime knows its object, and it passes untouched.
     return record.ExceptionCode == kMicrosoftCppException && record.NumberParameters >= kThrowParameters
         && record.ExceptionInformation[0] >= kFirstMagic && record.ExceptionInformation[0] <= kLastMagic
         && record.ExceptionInformation[2] != 0;

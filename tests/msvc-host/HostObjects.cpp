@@ -102,6 +102,12 @@ void CTarget::Called(HostOp op)
         throw 42;
     case Thrown::HostError:
         throw CHostError(7);
+    case Thrown::RethrownHostError:
+        try {
+            throw CHostError(7);
+        } catch (...) {
+            throw;
+        }
     case Thrown::AccessViolation:
         RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 0, nullptr);
     }

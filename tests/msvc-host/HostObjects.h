@@ -35,9 +35,10 @@ private:
 };
 
 enum class HostOp { None, SetProgress, SetPointName, Convert };
-// What the planned call throws; an access violation is a structured
+// What the planned call throws. A rethrown error is thrown, caught and
+// rethrown with throw; inside the call. An access violation is a structured
 // exception, not a C++ one.
-enum class Thrown { Int, HostError, AccessViolation };
+enum class Thrown { Int, HostError, RethrownHostError, AccessViolation };
 
 // Which call of which operation throws what.
 struct CThrowPlan {

@@ -197,6 +197,7 @@ void RunHostThrows(Plugin::IGroundBasedMIP& plugin, const CCounts& normal)
         {" throws 42, catch (int)", Thrown::Int, CatchInt},
         {" throws CHostError, catch (CHostError)", Thrown::HostError, CatchByValue},
         {" throws CHostError, catch (CHostError&)", Thrown::HostError, CatchByReference},
+        {" rethrows CHostError, catch (CHostError&)", Thrown::RethrownHostError, CatchByReference},
     };
     for (const COperation& op : operations)
         for (const CHostThrow& how : throws)
