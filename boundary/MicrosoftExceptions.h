@@ -43,8 +43,10 @@ struct CFailure {
 // and returns 1.
 extern "C" int CallCatchingMicrosoftException(void (*call)(void*), void* context, CThrownObject* thrown);
 
-// Throw a CCarriedHostException (std::bad_alloc when no copy could be made)
-// for a host's Microsoft C++ exception, or for the exception being handled.
+// Throw a CCarriedHostException for a host's Microsoft C++ exception
+// (std::bad_alloc when no copy could be made; the host's object is lost), or
+// for the exception being handled, which a host of the plug-in's runtime
+// threw.
 [[noreturn]] void CarryMicrosoftException(const CThrownObject& thrown);
 [[noreturn]] void CarryCurrentException();
 
