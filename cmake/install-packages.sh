@@ -10,7 +10,7 @@ declare -A purposes=(
   [tests]="cmake ninja-build g++ libboost-dev libcli11-dev libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev"
   [fuzz]="cmake ninja-build clang libclang-rt-14-dev libboost-dev libcli11-dev libc-bin"
   [windows]="cmake ninja-build g++ libboost-dev libcli11-dev libgtest-dev libgmock-dev googletest
-             g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales"
+             g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales clang lld llvm"
   [bench]="cmake ninja-build g++ libboost-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev time"
 )
 purposes[all]="${purposes[tests]} ${purposes[fuzz]} ${purposes[windows]} ${purposes[bench]}"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the plug-in as a 64-bit Windows DLL and ta5-import.exe with
 # MinGW-w64, checks what the DLL exports and which DLLs both need, runs the
-# test suite under Wine with the ANSI code page 1251, and holds ta5-import.exe
-# to the native ta5-import's output (cmake/windows-cli-tests.sh). The build
+# test suite under Wine with the ANSI code page 1251, holds ta5-import.exe
+# to the native ta5-import's output (cmake/windows-cli-tests.sh) and runs the
+# Microsoft-ABI test host (tests/msvc-host/run.sh). The build
 # folder is build/windows unless TA5_WINDOWS_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,3 +55,6 @@ trap clean_up EXIT
 
 ctest --test-dir "$build_dir" --output-on-failure
 bash cmake/windows-cli-tests.sh "$build_dir"
+# A host built with Microsoft's C++ ABI: exceptions both ways across the
+# boundary.
+bash tests/msvc-host/run.sh "$build_dir"

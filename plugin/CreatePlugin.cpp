@@ -1,4 +1,5 @@
 // The library's one export.
+#include "boundary/GuardedPlugin.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
 
@@ -11,5 +12,7 @@
 // A new plug-in object with one reference, which belongs to the caller.
 extern "C" PLUGIN_EXPORT Plugin::IGroundBasedMIP* CreatePlugin()
 {
-    return Plugin::CRefPtr<Plugin::IGroundBasedMIP>(new CImportPluginImpl()).Detach();
+    return Boundary::RunForHost([] {
+        return Plugin::CRefPtr<Plugin::IGroundBasedMIP>(new Boundary::CGuardedPlugin<CImportPluginImpl>()).Detach();
+    });
 }

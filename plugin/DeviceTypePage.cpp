@@ -1,7 +1,6 @@
 // The settings page: one combo property with the two instruments, whose
 // choice becomes the device type.
-#include "sdk/ComboItem.h"
-#include "sdk/EnumeratorImpl.h"
+#include "boundary/GuardedPlugin.h"
 #include "sdk/RefPtr.h"
 #include "resources/Messages.h"
 #include "plugin/ImportPlugin.h"
@@ -48,7 +47,7 @@ bool AddCombo(Plugin::IPropertyList* list, int id, bool flag, const wchar_t* lab
     std::vector<ItemRef> items;
     items.reserve(choices.size());
     for (const auto& [choiceId, text] : choices)
-        items.push_back(ItemRef(new Plugin::Detail::CComboItem(choiceId, text.c_str())));
-    Plugin::CEnumeratorImpl<decltype(items)> enumerator(items);
+        items.push_back(ItemRef(new Boundary::CGuardedComboItem(choiceId, text.c_str())));
+    Boundary::CGuardedEnumerator<decltype(items)> enumerator(items);
     return list->AddComboProperty(id, flag, label, &enumerator, current);
 }
