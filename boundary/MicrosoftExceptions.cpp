@@ -276,6 +276,21 @@ CFailure TakeCurrentFailure() noexcept
     }
 }
 
+std::optional<HRESULT> TakePluginFailure(CThrownObject& thrown)
+{
+    if (!thrown.object)
+        return std::nullopt;
+    const auto& info = *static_cast<const CThrowInfo*>(thrown.throwInfo);
+    const auto& type = *At<CTypeDescriptor<sizeof kHResultExceptionName>>(
+        thrown.imageBase, ThrownType(info, thrown.imageBase).type);
+    std::optional<HRESULT> code;
+    if (std::strncmp(type.decoratedName, kHResultExceptionName, sizeof kHResultExceptionName) == 0)
+        code = static_cast<const Plugin::CHResultException*>(thrown.object)->Code();
+    DestroyObject(info, thrown.imageBase, thrown.object);
+    std::free(std::exchange(thrown.object, nullptr));
+    return code;
+}
+
 void RaiseToHost(CFailure& failure)
 {
     if (failure.host.sameRuntime)

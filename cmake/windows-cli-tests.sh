@@ -131,6 +131,16 @@ check_data_create_plugin() {
     check "CreatePlugin as data" "$problem"
 }
 
+# A failure of the plug-in's Import reaches this program as a Microsoft C++
+# exception, which it must report as the native program does, not die of.
+check_failing_import_plugin() {
+    run windows --plugin "$(dirname "$windows_exe")/ta5_failing_import_plugin.dll" examples/site-3ta5.txt
+    local problem
+    problem=$([ "$(cat windows.status)" = 1 ] && grep -qF 'the plug-in failed: HRESULT 0x80004005' windows.err ||
+        echo "status $(cat windows.status): $(cat windows.err)")
+    check "a failing Import" "$problem"
+}
+
 # The library's path differs between the platforms; the rest of --info not.
 compare_info() {
     run native --info
@@ -213,6 +223,7 @@ compare_settings_files
 compare_info
 check_unloadable_plugin
 check_data_create_plugin
+check_failing_import_plugin
 compare_configure
 check_appdata
 check_console

@@ -44,6 +44,7 @@ TEST_P(ExitStatusTest, TellsWhatHappened)
         {"MISSING", (good.Path().parent_path() / "missing.txt").string()},
         {"NOLIB", LibraryWithoutCreatePlugin()},
         {"DATALIB", DATA_CREATE_PLUGIN_PATH},
+        {"FAILINGLIB", FAILING_IMPORT_PLUGIN_PATH},
         {"MALFORMED", settings.Path().string()},
     };
     std::vector<std::string> arguments;
@@ -70,6 +71,7 @@ const ExitCase kExitCases[] = {
     {"PluginNotALibrary", {"--plugin", "BAD", "GOOD"}, 2, "cannot load the plug-in library "},
     {"PluginWithoutCreatePlugin", {"--plugin", "NOLIB", "GOOD"}, 2, "has no CreatePlugin export"},
     {"PluginWithCreatePluginAsData", {"--plugin", "DATALIB", "GOOD"}, 2, "exports CreatePlugin as data"},
+    {"PluginFailing", {"--plugin", "FAILINGLIB", "GOOD"}, 1, "the plug-in failed: HRESULT 0x80004005\n"},
     {"MalformedSettings", {"--settings", "MALFORMED", "GOOD"}, 2, "line 1, is not a setting"},
     {"Help", {"--help"}, 0, ""},
 };

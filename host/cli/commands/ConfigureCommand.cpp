@@ -8,6 +8,7 @@
 #include "host/cli/commands/SettingsFile.h"
 
 #include "host/platform/ConfigurationFolder.h"
+#include "host/platform/PluginCall.h"
 
 #include <iostream>
 
@@ -49,7 +50,8 @@ int RunConfigure(const CommandLine& commandLine)
 
     Plugin::IPropertyListViewController& page = *plugin->GetPropertyListViewController();
     CHostPropertyList list;
-    page.Initialize(&list);
+    // The one operation of the page that can fail: it loads the page's texts.
+    HostPlatform::CallPlugin([&] { page.Initialize(&list); });
     if (!ChooseAll(list, page)) {
         page.OnClose(false);
         Console::ReportProblem("no choice made: the settings are unchanged");

@@ -11,6 +11,7 @@
 
 #include "host/FileList.h"
 #include "host/RecordingHost.h"
+#include "host/platform/PluginCall.h"
 
 #include "plugin/DeviceType.h"
 
@@ -45,7 +46,7 @@ bool ImportAll(CLoadedPlugin& plugin, const CommandLine& commandLine, Plugin::II
 {
     CFileList files(WidePaths(commandLine.files));
     try {
-        plugin->Import(&files, &target);
+        HostPlatform::CallPlugin([&] { plugin->Import(&files, &target); });
         return true;
     } catch (const std::exception& error) {
         progress.Clear();
