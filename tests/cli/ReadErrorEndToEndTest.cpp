@@ -1,0 +1,84 @@
+// A read error in the middle of a data file, as ta5-import meets it: the
+// records of the complete lines before it, then the read-error message, and
+// exit status 1. The error comes from a library preloaded into the program
+// that fails its second block read.
+#include "tests/cli/Ta5Import.h"
+#include "tests/support/Records.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+// Sets an environment variable for the programs this test starts, and
+// restores it after.
+class CScopedVariable {
+public:
+    CScopedVariable(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* previous = std::getenv(name))
+            m_previous = previous;
+        setenv(name, value.c_str(), 1);
+    }
+    ~CScopedVariable()
+    {
+        if (m_previous)
+            setenv(m_name, m_previous->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_previous;
+};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ReadErrorEndToEnd, TheRecordsBeforeTheErrorThenItsMessageAndExitOne)
+{
+    // 2,000 lines of 84 characters and CR LF: the first block of 65,536 bytes
+    // holds 762 of them whole.
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes += RecordBytes({L"2000", L"P" + std::to_wstring(i), L"", L"", L"", L"", L""}) + "\r\n";
+    const CTempFile file(bytes);
+    const CTa5Import program;
+    const CScopedVariable preload("LD_PRELOAD", FAILING_BLOCK_READ_PATH);
+    const CScopedVariable failing("TA5_FAIL_BLOCK_READ", "2");
+    // A sanitized program would refuse a library loaded before its runtime.
+    const CScopedVariable sanitizer("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "trace", file.Path().string()});
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, testing::HasSubstr("Ошибка при чтении файла"));
+    const std::vector<std::string> lines = Lines(result.out);
+    const auto records = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find(R"("op":"SetPointName")") != std::string::npos;
+    });
+    EXPECT_EQ(records, 762);
+    // The message about the whole file ends the file's calls; only the
+    // release of the parser's host objects follows.
+    const auto message = std::find(lines.begin(), lines.end(),
+                                   R"({"op":"ReportError","args":["Ошибка при чтении файла"]})");
+    ASSERT_NE(message, lines.end());
+    EXPECT_EQ(*std::prev(message), R"({"op":"SetCurrentRecord","args":[-1]})");
+    EXPECT_TRUE(std::all_of(std::next(message), lines.end(), [](const std::string& line) {
+        return line.find(R"("op":"Release")") != std::string::npos;
+    }));
+}
+
+} // namespace
