@@ -22,8 +22,8 @@ constexpr const char* kUsage =
 
 constexpr const char* kFooter =
     "Formats: table (the default: per file, aligned columns, angles in degrees, minutes and seconds, "
-    "lengths in metres), csv and json (one row per station, orientation and point, decimal degrees and "
-    "metres), summary (per file: records, stations, orientations, points and error), trace (every call "
+    "lengths in metres), csv and json (one row per job record, station and point, decimal degrees and "
+    "metres), summary (per file: instrument, records, jobs, stations, points and messages), trace (every call "
     "the plug-in makes on the host, one JSON object a line).\n"
     "Exit status: 0 every file was imported, 1 a file reported an error, 2 a usage error or a plug-in "
     "library or settings file that cannot be used.";

@@ -30,20 +30,18 @@ CSettingsStore ImportSettings(const CommandLine& commandLine)
     return {};
 }
 
-std::vector<std::wstring> WidePaths(const std::vector<std::string>& files)
+// The instrument a device type reads as: the plug-in takes every type but the
+// 3TA5's for the 4TA5.
+std::wstring DeviceName(const CSettingsStore& settings)
 {
-    std::vector<std::wstring> paths;
-    paths.reserve(files.size());
-    for (const std::string& file : files)
-        paths.push_back(WidePath(file));
-    return paths;
+    return settings.Find(DeviceType::kKey).value_or(DeviceType::k3TA5) == DeviceType::k3TA5 ? L"3TA5" : L"4TA5";
 }
 
 // A plug-in failure ends the import; what it reported so far is still shown.
-bool ImportAll(CLoadedPlugin& plugin, const CommandLine& commandLine, Plugin::IImportTarget& target,
-               CProgressBar& progress)
+bool ImportFile(CLoadedPlugin& plugin, const std::wstring& path, Plugin::IImportTarget& target,
+                CProgressBar& progress)
 {
-    CFileList files(WidePaths(commandLine.files));
+    CFileList files({path});
     try {
         plugin->Import(&files, &target);
         return true;
@@ -68,18 +66,28 @@ bool ReferencesBalanced(const CReferenceBalance& balance)
 
 } // namespace
 
+// One Import call a file, with the file's settings loaded before it.
 int RunImport(const CommandLine& commandLine)
 {
     CSettingsStore settings = ImportSettings(commandLine);
     CLoadedPlugin plugin(PluginLibraryPath(commandLine.plugin));
-    plugin->LoadSettings(&settings);
 
     COutputBuffer out;
     const auto format = MakeOutputFormat(commandLine.format, out);
     CProgressBar progress(WantsProgressBar(commandLine.files), commandLine.files.size());
     CImportMonitor monitor(*format, out, progress);
     CRecordingHost host(monitor);
-    const bool completed = ImportAll(plugin, commandLine, host.Target(), progress);
+    bool completed = true;
+    for (const std::string& file : commandLine.files) {
+        FileReport report{WidePath(file), DeviceName(settings)};
+        plugin->LoadSettings(&settings);
+        monitor.BeginFile(report);
+        format->BeginFile(report);
+        completed = ImportFile(plugin, report.path, host.Target(), progress);
+        format->EndFile(report);
+        if (!completed)
+            break;
+    }
     format->Finish();
     progress.Clear();
     out.Flush();

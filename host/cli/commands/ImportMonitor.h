@@ -1,9 +1,10 @@
 // Watches an import on the user's behalf: reports each file's errors on
-// standard error with the file's path, drives the progress line, and passes
-// every call on to the output.
+// standard error with the file's path, counts its records into the file's
+// report, drives the progress line, and passes every call on to the output.
 #pragma once
 
 #include "host/HostCall.h"
+#include "host/cli/formats/FileReport.h"
 
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     {
     }
 
+    // The report the calls of the next file fill, kept until the next file.
+    void BeginFile(FileReport& report) { m_report = &report; }
     void OnCall(const HostCall& call) override;
 
     // Whether any file reported an error.
@@ -31,6 +34,6 @@ private:
     IHostCallSink& m_output;
     COutputBuffer& m_buffer;
     CProgressBar& m_progress;
-    std::wstring m_path;
+    FileReport* m_report = nullptr;
     bool m_anyFileFailed = false;
 };

@@ -13,11 +13,13 @@
 
 enum class Column : std::uint8_t {
     File,
+    Device,
     Record,
     Kind,
     Name,
     Code,
     Date,
+    Backsight,
     X,
     Y,
     Z,
@@ -28,6 +30,7 @@ enum class Column : std::uint8_t {
     DistanceA,
     DistanceB,
     Height,
+    OrientationAngle,
     StationHeight,
     Count, // not a column: the number of columns
 };
@@ -38,7 +41,7 @@ enum class ColumnValue : std::uint8_t { Index, Text, Date, Flag, Angle, Length }
 struct ColumnInfo {
     Column column;
     const char* name;    // in CSV headers and JSON keys
-    const char* heading; // in the table; none for the file, whose path heads each file's table
+    const char* heading; // in the table; none for the file and its device, which head each file's table
     ColumnValue value;
     std::optional<Measure> measure; // the measure a number column shows
 };
@@ -51,11 +54,13 @@ using M = Measure;
 // column, name, table heading, value, measure
 inline constexpr ColumnInfo kColumns[] = {
     {File, "file", nullptr, V::Text, {}},
+    {Device, "device", nullptr, V::Text, {}},
     {Record, "record", "Record", V::Index, {}},
     {Kind, "kind", "Kind", V::Text, {}},
     {Name, "name", "Name", V::Text, {}},
     {Code, "code", "Code", V::Text, {}},
     {Date, "date", "Date", V::Date, {}},
+    {Backsight, "backsight", "Back-sight", V::Text, {}},
     {X, "x", "X", V::Length, M::X},
     {Y, "y", "Y", V::Length, M::Y},
     {Z, "z", "Z", V::Length, M::Z},
@@ -66,6 +71,7 @@ inline constexpr ColumnInfo kColumns[] = {
     {DistanceA, "distance_a", "Dist. A", V::Length, M::DistanceA},
     {DistanceB, "distance_b", "Dist. B", V::Length, M::DistanceB},
     {Height, "height", "Height", V::Length, M::Height},
+    {OrientationAngle, "orientation_angle", "Orient.", V::Angle, M::OrientationAngle},
     {StationHeight, "station_height", "St. height", V::Length, M::StationHeight},
 };
 } // namespace ColumnTable
@@ -82,9 +88,10 @@ constexpr const ColumnInfo& Describe(Column column)
     return kColumns[static_cast<std::size_t>(column)];
 }
 
-// The file comes first: CSV and JSON write its field once per file and the
-// other columns row by row.
-inline constexpr std::span<const ColumnInfo> kColumnsAfterFile = std::span(kColumns).subspan(1);
+// The file and its device come first: CSV writes their fields once per file,
+// JSON once in each file's object, and the other columns row by row.
+inline constexpr std::size_t kFileColumnCount = 2;
+inline constexpr std::span<const ColumnInfo> kRecordColumns = std::span(kColumns).subspan(kFileColumnCount);
 
 namespace ColumnTable {
 constexpr bool EachEntryAtItsColumn()
@@ -120,7 +127,8 @@ constexpr bool EachSetterShown()
 
 static_assert(kColumnCount == static_cast<std::size_t>(Column::Count), "every column has its entry");
 static_assert(EachEntryAtItsColumn(), "each column's entry stands at the column's place");
-static_assert(kColumns[0].column == Column::File, "the file comes first");
+static_assert(kColumns[0].column == Column::File && kColumns[1].column == Column::Device,
+              "the file and its device come first");
 static_assert(EachMeasureInOneColumn(), "each measure shown in one column");
 static_assert(EachSetterShown(), "each measure a call sends shown in a column");
 } // namespace ColumnTable

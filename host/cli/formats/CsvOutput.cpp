@@ -68,24 +68,27 @@ struct CellWriter {
 CCsvOutput::CCsvOutput(COutputBuffer& out) : m_out(out)
 {
     std::string& text = m_out.Text();
-    text += Describe(Column::File).name;
-    for (const ColumnInfo& column : kColumnsAfterFile) {
-        text += ',';
+    for (const ColumnInfo& column : kColumns) {
+        if (column.column != Column::File)
+            text += ',';
         text += column.name;
     }
     text += kLineEnd;
 }
 
+void CCsvOutput::BeginFile(const FileReport& report)
+{
+    m_fileFields.clear();
+    AppendField(m_fileFields, report.path);
+    m_fileFields += ',';
+    AppendField(m_fileFields, report.device);
+}
+
 void CCsvOutput::WriteRow(const Row& row)
 {
-    if (row.file != m_file) {
-        m_file = row.file;
-        m_fileField.clear();
-        AppendField(m_fileField, m_file);
-    }
     std::string& text = m_out.Text();
-    text += m_fileField;
-    for (const ColumnInfo& column : kColumnsAfterFile) {
+    text += m_fileFields;
+    for (const ColumnInfo& column : kRecordColumns) {
         text += ',';
         std::visit(CellWriter{text}, CellOf(row, column.column));
     }

@@ -52,10 +52,11 @@ void CTableOutput::WriteRow(const Row& row)
     }
 }
 
-void CTableOutput::EndFile(std::wstring_view path)
+void CTableOutput::EndFile(const FileReport& report)
 {
     std::string& text = m_out.Text();
-    text.append("File: ").append(Platform::ToUtf8(path)).append("\n");
+    text.append("File: ").append(Platform::ToUtf8(report.path));
+    text.append(" (").append(Platform::ToUtf8(report.device)).append(")\n");
     if (m_grid.Empty())
         text += "(no rows)\n";
     else

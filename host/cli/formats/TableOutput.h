@@ -17,7 +17,7 @@ public:
 
     void WriteRow(const Row& row) override;
     // Writes the file's table.
-    void EndFile(std::wstring_view path) override;
+    void EndFile(const FileReport& report) override;
     void Finish() override {}
 
 private:
