@@ -1,5 +1,7 @@
 #include "host/cli/formats/TableCells.h"
 
+#include "host/cli/formats/VisibleText.h"
+
 #include "host/NumberText.h"
 
 #include "platform/Utf8.h"
@@ -45,7 +47,7 @@ std::string DateText(std::wstring_view date)
     std::wstring text(date);
     if (text.size() == 8 && IsDigits(text))
         text.insert(6, 1, L'-').insert(4, 1, L'-');
-    return Platform::ToUtf8(text);
+    return VisibleText(text);
 }
 
 std::string NumberText(Column column, double value)
@@ -58,7 +60,7 @@ std::string NumberText(Column column, double value)
 std::string TableCellText(Column column, const Cell& cell)
 {
     if (const auto* text = std::get_if<std::wstring_view>(&cell))
-        return Describe(column).value == ColumnValue::Date ? DateText(*text) : Platform::ToUtf8(*text);
+        return Describe(column).value == ColumnValue::Date ? DateText(*text) : VisibleText(*text);
     if (const auto* value = std::get_if<double>(&cell))
         return NumberText(column, *value);
     if (const auto* index = std::get_if<int>(&cell)) {

@@ -2,6 +2,7 @@
 
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/formats/TableCells.h"
+#include "host/cli/formats/VisibleText.h"
 
 #include "platform/Utf8.h"
 
@@ -55,8 +56,8 @@ void CTableOutput::WriteRow(const Row& row)
 void CTableOutput::EndFile(const FileReport& report)
 {
     std::string& text = m_out.Text();
-    text.append("File: ").append(Platform::ToUtf8(report.path));
-    text.append(" (").append(Platform::ToUtf8(report.device)).append(")\n");
+    text.append("File: ").append(VisibleText(report.path));
+    text.append(" (").append(VisibleText(report.device)).append(")\n");
     if (m_grid.Empty())
         text += "(no rows)\n";
     else
