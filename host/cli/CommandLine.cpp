@@ -15,7 +15,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: ta5-import [--device 3TA5|4TA5|N] [--format table|csv|json|summary|trace] FILE...\n"
+    "Usage: ta5-import [--device auto|3TA5|4TA5|N] [--format table|csv|json|summary|trace] [--strict] [--quiet]\n"
+    "                  [-o FILE [--force]] FILE...|-\n"
     "       ta5-import configure\n"
     "       ta5-import --info\n"
     "Run 'ta5-import --help' for more.\n";
@@ -40,8 +41,10 @@ constexpr const char* kConfigureFooter =
 
 struct Options {
     CLI::Option* device;
+    std::string deviceText;
     CLI::Option* format;
     CLI::Option* files;
+    CLI::Option* output;
     CLI::Option* info;
     CLI::App* configure;
 };
@@ -62,13 +65,19 @@ CLI::Validator ToNumber(Read read, std::string expected)
         "");
 }
 
-Options DefineOptions(CLI::App& app, CommandLine& line, int& device)
+void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
 {
-    Options options{};
-    options.device = app.add_option("--device", device, "the instrument: 3TA5, 4TA5 or a device type number "
-                                                        "(default: the saved setting)")
-                         ->type_name("3TA5|4TA5|N")
-                         ->transform(ToNumber(ReadDeviceType, "3TA5, 4TA5 or an integer"));
+    options.device = app.add_option("--device", options.deviceText,
+                                    "the instrument: auto (detected for each file), 3TA5, 4TA5 or a device type "
+                                    "number (default: the saved setting, else auto)")
+                         ->type_name("auto|3TA5|4TA5|N")
+                         ->check(CLI::Validator(
+                             [](std::string& text) {
+                                 return IsAutoDevice(text) || ReadDeviceType(text)
+                                            ? std::string()
+                                            : "expected auto, 3TA5, 4TA5 or an integer, not '" + text + "'";
+                             },
+                             ""));
     options.format = app.add_option("--format", line.format, "what to show: table (the default), csv, json, "
                                                              "summary or trace")
                          ->type_name("FORMAT")
@@ -77,13 +86,18 @@ Options DefineOptions(CLI::App& app, CommandLine& line, int& device)
         ->type_name("PATH");
     app.add_option("--settings", line.settings, "the settings file (default: in the configuration folder)")
         ->type_name("FILE");
+    app.add_flag("--strict", line.strict, "exit with status 1 when a file has a warning");
+    app.add_flag("--quiet", line.quiet, "do not show warnings (they are still counted)");
+    options.output = app.add_option("-o,--output", line.output, "write the output to this file instead of "
+                                                                "standard output")
+                         ->type_name("FILE");
+    app.add_flag("--force", line.force, "let -o replace an existing file");
     options.info =
         app.add_flag("--info")->description("print the plug-in's name, description, GUID, type and file filter");
     options.files = app.add_option("FILE", line.files, "data files to import, in this order")->type_name("");
     options.configure = app.add_subcommand("configure", "choose the instrument on the plug-in's settings page "
                                                         "and save it");
     options.configure->footer(kConfigureFooter);
-    return options;
 }
 
 // The combinations that CLI11 cannot rule out by itself.
@@ -97,8 +111,8 @@ std::string FindConflict(const Options& options)
         const std::string command = configure ? "configure" : "--info";
         if (options.files->count() > 0)
             return command + " takes no data files";
-        if (options.device->count() > 0 || options.format->count() > 0)
-            return command + " takes no --device or --format";
+        if (options.device->count() > 0 || options.format->count() > 0 || options.output->count() > 0)
+            return command + " takes no --device, --format or -o";
         return {};
     }
     if (options.files->count() == 0)
@@ -134,6 +148,11 @@ std::optional<int> ReadDeviceType(std::string_view text)
     return ReadInteger(text);
 }
 
+bool IsAutoDevice(std::string_view text)
+{
+    return boost::algorithm::iequals(text, "auto");
+}
+
 std::optional<OutputFormat> ReadOutputFormat(std::string_view text)
 {
     for (const auto& [name, format] : kFormatNames)
@@ -149,8 +168,8 @@ std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> argument
     app.fallthrough();
     app.footer(kFooter);
     CommandLine line;
-    int device = 0;
-    const Options options = DefineOptions(app, line, device);
+    Options options{};
+    DefineOptions(app, line, options);
     std::reverse(arguments.begin(), arguments.end());
     try {
         app.parse(arguments);
@@ -161,8 +180,11 @@ std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> argument
     }
     if (const std::string conflict = FindConflict(options); !conflict.empty())
         return UsageError(conflict);
-    if (options.device->count() > 0)
-        line.device = device;
+    if (options.device->count() > 0) {
+        line.detectDevice = IsAutoDevice(options.deviceText);
+        if (!line.detectDevice)
+            line.device = ReadDeviceType(options.deviceText);
+    }
     line.command = options.configure->parsed() ? Command::Configure
                    : options.info->count() > 0 ? Command::Info
                                                : Command::Import;

@@ -62,7 +62,7 @@ const ExitCase kExitCases[] = {
     {"UnrecognisedFile", {"BAD"}, 1, ": Неизвестный формат файла\n"},
     {"NoFile", {}, 2, "no data file given\nUsage: ta5-import"},
     {"UnknownOption", {"--colour", "GOOD"}, 2, "--colour"},
-    {"UnknownDevice", {"--device", "5TA4", "GOOD"}, 2, "expected 3TA5, 4TA5 or an integer, not '5TA4'"},
+    {"UnknownDevice", {"--device", "5TA4", "GOOD"}, 2, "expected auto, 3TA5, 4TA5 or an integer, not '5TA4'"},
     {"UnknownFormat", {"--format", "xml", "GOOD"}, 2, "not 'xml'"},
     {"InfoWithFiles", {"--info", "GOOD"}, 2, "--info takes no data files"},
     {"ConfigureWithFiles", {"configure", "GOOD"}, 2, "Usage:"},
@@ -131,7 +131,8 @@ TEST(CommandLine, NoProgressLineWithoutATerminal)
     const CTempFile large(RecordBytes({L"0010", L"A"}) + "\r\n" + std::string(40u << 20, '\0'));
     const CTa5Import program;
 
-    const RunResult result = program.Run({"--device", "3TA5", "--format", "summary", large.Path().string()});
+    const RunResult result =
+        program.Run({"--device", "3TA5", "--quiet", "--format", "summary", large.Path().string()});
 
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");

@@ -3,6 +3,9 @@
 #include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
 #include "host/cli/Program.h"
+#include "host/cli/checks/DeviceDetection.h"
+#include "host/cli/checks/FileWarnings.h"
+#include "host/cli/commands/DeviceChoice.h"
 #include "host/cli/commands/ImportMonitor.h"
 #include "host/cli/LoadedPlugin.h"
 #include "host/cli/console/OutputBuffer.h"
@@ -16,25 +19,24 @@
 
 namespace {
 
-// The setting the plug-in loads: --device, else the saved one, else none
-// (the plug-in's own default).
-CSettingsStore ImportSettings(const CommandLine& commandLine)
+// The saved settings, unless --device makes them unneeded.
+CSettingsStore SavedSettings(const CommandLine& commandLine)
 {
-    if (commandLine.device) {
-        CSettingsStore settings;
-        settings.Set(DeviceType::kKey, *commandLine.device);
-        return settings;
-    }
+    if (commandLine.device)
+        return {};
     if (const auto path = SettingsFilePath(commandLine.settings))
         return LoadSettingsFile(*path);
     return {};
 }
 
-// The instrument a device type reads as: the plug-in takes every type but the
-// 3TA5's for the 4TA5.
-std::wstring DeviceName(const CSettingsStore& settings)
+// --device, else the saved setting, else detection; --device auto detects
+// and falls back to the saved setting.
+DeviceSetting ReadDeviceSetting(const CommandLine& commandLine, const CSettingsStore& saved)
 {
-    return settings.Find(DeviceType::kKey).value_or(DeviceType::k3TA5) == DeviceType::k3TA5 ? L"3TA5" : L"4TA5";
+    if (commandLine.device)
+        return {commandLine.device, "--device", false};
+    const std::optional<int> savedType = saved.Find(DeviceType::kKey);
+    return {savedType, "the saved setting", commandLine.detectDevice || !savedType};
 }
 
 // A plug-in failure ends the import; what it reported so far is still shown.
@@ -64,38 +66,76 @@ bool ReferencesBalanced(const CReferenceBalance& balance)
     return imbalance.empty();
 }
 
+// One import: its output, its progress line, its host and what it found.
+class CImportRun {
+public:
+    CImportRun(const CommandLine& commandLine, CLoadedPlugin& plugin)
+        : m_commandLine(commandLine),
+          m_plugin(plugin),
+          m_format(MakeOutputFormat(commandLine.format, m_out)),
+          m_progress(WantsProgressBar(commandLine.files), commandLine.files.size()),
+          m_warnings(m_out, m_progress, commandLine.quiet),
+          m_monitor(*m_format, m_out, m_progress)
+    {
+    }
+
+    // One Import call a file, with the file's settings loaded before it.
+    // Returns false when the plug-in failed, which ends the import.
+    bool Import(const std::string& file, CSettingsStore settings, const DeviceSetting& deviceSetting)
+    {
+        const DeviceChoice device = ChooseDevice(m_plugin, file, deviceSetting);
+        settings.Set(DeviceType::kKey, device.type);
+        FileReport report{WidePath(file), DeviceName(device.type)};
+        m_warnings.BeginFile(report);
+        if (device.warning)
+            m_warnings.Add(*device.warning);
+        m_plugin->LoadSettings(&settings);
+        m_monitor.BeginFile(report);
+        m_format->BeginFile(report);
+        const bool completed = ImportFile(m_plugin, report.path, m_host.Target(), m_progress);
+        m_warnings.EndFile();
+        m_format->EndFile(report);
+        m_anyWarning = m_anyWarning || report.WarningTotal() > 0;
+        return completed;
+    }
+
+    int Finish(bool completed)
+    {
+        m_format->Finish();
+        m_progress.Clear();
+        m_out.Flush();
+        const bool balanced = ReferencesBalanced(m_host.Balance());
+        if (!Console::OutputIntact()) {
+            Console::ReportProblem("the output could not be written in full");
+            return kExitFileProblem;
+        }
+        const bool doubtful = m_commandLine.strict && m_anyWarning;
+        return completed && balanced && !m_monitor.AnyFileFailed() && !doubtful ? kExitSuccess : kExitFileProblem;
+    }
+
+private:
+    const CommandLine& m_commandLine;
+    CLoadedPlugin& m_plugin;
+    COutputBuffer m_out;
+    std::unique_ptr<IOutputFormat> m_format;
+    CProgressBar m_progress;
+    CFileWarnings m_warnings;
+    CImportMonitor m_monitor;
+    CRecordingHost m_host{m_monitor};
+    bool m_anyWarning = false;
+};
+
 } // namespace
 
-// One Import call a file, with the file's settings loaded before it.
 int RunImport(const CommandLine& commandLine)
 {
-    CSettingsStore settings = ImportSettings(commandLine);
+    const CSettingsStore saved = SavedSettings(commandLine);
+    const DeviceSetting deviceSetting = ReadDeviceSetting(commandLine, saved);
     CLoadedPlugin plugin(PluginLibraryPath(commandLine.plugin));
-
-    COutputBuffer out;
-    const auto format = MakeOutputFormat(commandLine.format, out);
-    CProgressBar progress(WantsProgressBar(commandLine.files), commandLine.files.size());
-    CImportMonitor monitor(*format, out, progress);
-    CRecordingHost host(monitor);
+    CImportRun run(commandLine, plugin);
     bool completed = true;
-    for (const std::string& file : commandLine.files) {
-        FileReport report{WidePath(file), DeviceName(settings)};
-        plugin->LoadSettings(&settings);
-        monitor.BeginFile(report);
-        format->BeginFile(report);
-        completed = ImportFile(plugin, report.path, host.Target(), progress);
-        format->EndFile(report);
-        if (!completed)
+    for (const std::string& file : commandLine.files)
+        if (!(completed = run.Import(file, saved, deviceSetting)))
             break;
-    }
-    format->Finish();
-    progress.Clear();
-    out.Flush();
-
-    const bool balanced = ReferencesBalanced(host.Balance());
-    if (!Console::OutputIntact()) {
-        Console::ReportProblem("the output could not be written in full");
-        return kExitFileProblem;
-    }
-    return completed && balanced && !monitor.AnyFileFailed() ? kExitSuccess : kExitFileProblem;
+    return run.Finish(completed);
 }

@@ -1,10 +1,13 @@
 // What ta5-import knows of one file beyond the plug-in's calls: the
-// instrument that read it, its records and its messages. Filled while the
+// instrument that read it, its records, its messages and its warnings. Filled while the
 // file is imported and handed to the outputs before and after its calls.
 #pragma once
 
-#include <string>
+#include "host/cli/checks/Warning.h"
 
+#include <array>
+#include <numeric>
+#include <string>
 #include <vector>
 
 struct FileReport {
@@ -13,4 +16,9 @@ struct FileReport {
     long long records = 0;
     // In English, each with the plug-in's own text beside it.
     std::vector<std::string> messages;
+    // The first few of each kind, and how many of each kind there were.
+    std::vector<Warning> warnings;
+    std::array<long long, kWarningKindCount> warningCounts{};
+
+    long long WarningTotal() const { return std::accumulate(warningCounts.begin(), warningCounts.end(), 0LL); }
 };

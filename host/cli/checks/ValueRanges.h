@@ -1,0 +1,34 @@
+// The values a surveyor's instrument can measure: angles from 0 to 360
+// degrees, distances of no less than nothing. Others are reported as they
+// are, with a warning.
+#pragma once
+
+#include "host/HostOps.h"
+
+#include <optional>
+#include <string>
+
+enum class ValueRange : std::uint8_t { Any, Angle, Distance };
+
+constexpr ValueRange RangeOf(Measure measure)
+{
+    switch (measure) {
+    case Measure::HorizontalAngle:
+    case Measure::VerticalAngle:
+    case Measure::OrientationAngle: return ValueRange::Angle;
+    case Measure::Distance:
+    case Measure::DistanceA:
+    case Measure::DistanceB: return ValueRange::Distance;
+    default: return ValueRange::Any;
+    }
+}
+
+constexpr bool IsInRange(ValueRange range, double value)
+{
+    switch (range) {
+    case ValueRange::Angle: return value >= 0.0 && value <= 360.0;
+    case ValueRange::Distance: return value >= 0.0;
+    case ValueRange::Any: break;
+    }
+    return true;
+}
