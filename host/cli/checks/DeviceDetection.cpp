@@ -111,6 +111,11 @@ std::wstring DeviceName(int deviceType)
     return deviceType == DeviceType::k3TA5 ? L"3TA5" : L"4TA5";
 }
 
+std::size_t RecordLength(int deviceType)
+{
+    return deviceType == DeviceType::k3TA5 ? k3TA5RecordLength : k4TA5RecordLength;
+}
+
 DeviceGuess GuessDevice(CLoadedPlugin& plugin, const std::filesystem::path& file)
 {
     const Sample sample = ReadSample(file);

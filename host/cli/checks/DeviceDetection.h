@@ -20,3 +20,7 @@ DeviceGuess GuessDevice(CLoadedPlugin& plugin, const std::filesystem::path& file
 
 // "3TA5" for device type 0, "4TA5" for every other, as the plug-in reads them.
 std::wstring DeviceName(int deviceType);
+
+// The characters of a record of the instrument: the plug-in cuts longer lines
+// into records of this length.
+std::size_t RecordLength(int deviceType);

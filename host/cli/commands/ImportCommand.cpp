@@ -4,7 +4,9 @@
 #include "host/cli/console/Console.h"
 #include "host/cli/Program.h"
 #include "host/cli/checks/DeviceDetection.h"
+#include "host/cli/checks/FileBytes.h"
 #include "host/cli/checks/FileWarnings.h"
+#include "host/cli/checks/RecordChecks.h"
 #include "host/cli/commands/DeviceChoice.h"
 #include "host/cli/commands/ImportMonitor.h"
 #include "host/cli/LoadedPlugin.h"
@@ -75,7 +77,8 @@ public:
           m_format(MakeOutputFormat(commandLine.format, m_out)),
           m_progress(WantsProgressBar(commandLine.files), commandLine.files.size()),
           m_warnings(m_out, m_progress, commandLine.quiet),
-          m_monitor(*m_format, m_out, m_progress)
+          m_checks(m_warnings),
+          m_monitor(*m_format, m_out, m_progress, m_checks)
     {
     }
 
@@ -89,10 +92,13 @@ public:
         m_warnings.BeginFile(report);
         if (device.warning)
             m_warnings.Add(*device.warning);
+        CheckFileBytes(NativePath(file), m_warnings);
+        m_checks.BeginFile(NativePath(file), RecordLength(device.type));
         m_plugin->LoadSettings(&settings);
         m_monitor.BeginFile(report);
         m_format->BeginFile(report);
         const bool completed = ImportFile(m_plugin, report.path, m_host.Target(), m_progress);
+        m_checks.EndFile();
         m_warnings.EndFile();
         m_format->EndFile(report);
         m_anyWarning = m_anyWarning || report.WarningTotal() > 0;
@@ -120,6 +126,7 @@ private:
     std::unique_ptr<IOutputFormat> m_format;
     CProgressBar m_progress;
     CFileWarnings m_warnings;
+    CRecordChecks m_checks;
     CImportMonitor m_monitor;
     CRecordingHost m_host{m_monitor};
     bool m_anyWarning = false;

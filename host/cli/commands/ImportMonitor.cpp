@@ -3,6 +3,7 @@
 #include "host/cli/console/Console.h"
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/console/ProgressBar.h"
+#include "host/cli/checks/RecordChecks.h"
 
 #include "platform/Utf8.h"
 
@@ -14,6 +15,7 @@ void CImportMonitor::OnCall(const HostCall& call)
         m_report->records += call.number >= 0 ? 1 : 0;
     else if (call.op == HostOp::SetCurrentFile || call.op == HostOp::ReportError)
         OnFileEvent(call);
+    m_checks.OnCall(call);
     m_output.OnCall(call);
 }
 

@@ -1,6 +1,7 @@
 // Watches an import on the user's behalf: reports each file's errors on
 // standard error with the file's path, counts its records into the file's
-// report, drives the progress line, and passes every call on to the output.
+// report, has each call checked, drives the progress line, and passes every
+// call on to the output.
 #pragma once
 
 #include "host/HostCall.h"
@@ -10,11 +11,12 @@
 
 class COutputBuffer;
 class CProgressBar;
+class CRecordChecks;
 
 class CImportMonitor final : public IHostCallSink {
 public:
-    CImportMonitor(IHostCallSink& output, COutputBuffer& buffer, CProgressBar& progress)
-        : m_output(output), m_buffer(buffer), m_progress(progress)
+    CImportMonitor(IHostCallSink& output, COutputBuffer& buffer, CProgressBar& progress, CRecordChecks& checks)
+        : m_output(output), m_buffer(buffer), m_progress(progress), m_checks(checks)
     {
     }
 
@@ -34,6 +36,7 @@ private:
     IHostCallSink& m_output;
     COutputBuffer& m_buffer;
     CProgressBar& m_progress;
+    CRecordChecks& m_checks;
     FileReport* m_report = nullptr;
     bool m_anyFileFailed = false;
 };

@@ -35,6 +35,43 @@ void AppendTexts(std::string& out, const std::vector<std::string>& texts)
     out += ']';
 }
 
+void AppendOptional(std::string& out, const auto& value)
+{
+    if (value)
+        AppendInteger(out, *value);
+    else
+        out += "null";
+}
+
+void AppendWarnings(std::string& out, const std::vector<Warning>& warnings)
+{
+    out += '[';
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        out += i > 0 ? ",{\"kind\":\"" : "{\"kind\":\"";
+        out.append(Describe(warnings[i].kind).name).append("\"");
+        AppendKey(out, "line");
+        AppendOptional(out, warnings[i].line);
+        AppendKey(out, "record");
+        AppendOptional(out, warnings[i].record);
+        AppendKey(out, "message");
+        AppendJsonString(out, Platform::FromUtf8(warnings[i].message));
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendWarningCounts(std::string& out, const FileReport& report)
+{
+    out += '{';
+    for (const WarningKindInfo& kind : kWarningKinds) {
+        if (kind.kind != kWarningKinds[0].kind)
+            out += ',';
+        out.append("\"").append(kind.name).append("\":");
+        AppendInteger(out, report.warningCounts[static_cast<std::size_t>(kind.kind)]);
+    }
+    out += '}';
+}
+
 } // namespace
 
 void CJsonOutput::BeginFile(const FileReport& report)
@@ -75,6 +112,10 @@ void CJsonOutput::EndFile(const FileReport& report)
     AppendInteger(text, report.records);
     AppendKey(text, "messages");
     AppendTexts(text, report.messages);
+    AppendKey(text, "warnings");
+    AppendWarnings(text, report.warnings);
+    AppendKey(text, "warning_counts");
+    AppendWarningCounts(text, report);
     text += '}';
     m_out.Commit();
 }

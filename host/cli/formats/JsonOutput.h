@@ -1,7 +1,8 @@
 // The import as one JSON document: an array of files, each an object with
 // its path, the instrument that read it, its rows (objects keyed by the
 // column names; numbers in decimal degrees and metres, null where nothing
-// was sent), its number of records and its messages.
+// was sent), its number of records, its messages, the first few warnings of
+// each kind ({"kind", "line", "record", "message"}) and the number of each.
 #pragma once
 
 #include "host/cli/formats/RowBuilder.h"

@@ -26,6 +26,8 @@ void CSummaryOutput::EndFile(const FileReport& report)
     AppendCount(text, "points", rows(RowKind::Point));
     if (const long long unnamed = rows(RowKind::Unnamed))
         AppendCount(text, "unnamed", unnamed);
+    if (const long long warnings = report.WarningTotal())
+        AppendCount(text, "warnings", warnings);
     for (const std::string& message : report.messages)
         text.append(", error: ").append(message);
     text += '\n';
