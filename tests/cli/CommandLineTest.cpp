@@ -57,9 +57,9 @@ TEST_P(ExitStatusTest, TellsWhatHappened)
 
 const ExitCase kExitCases[] = {
     {"Imported", {"GOOD"}, 0, ""},
-    {"MissingFile", {"MISSING", "GOOD"}, 1, "missing.txt: Ошибка при открытии файла\n"},
-    {"Directory", {"GOOD", "DIR"}, 1, ": Ошибка при открытии файла\n"},
-    {"UnrecognisedFile", {"BAD"}, 1, ": Неизвестный формат файла\n"},
+    {"MissingFile", {"MISSING", "GOOD"}, 1, "missing.txt: cannot open: No such file or directory (Ошибка при открытии файла)\n"},
+    {"Directory", {"GOOD", "DIR"}, 1, ": cannot open: Is a directory (Ошибка при открытии файла)\n"},
+    {"UnrecognisedFile", {"BAD"}, 1, ": no record of the 3TA5 recognised (Неизвестный формат файла)\n"},
     {"NoFile", {}, 2, "no data file given\nUsage: ta5-import"},
     {"UnknownOption", {"--colour", "GOOD"}, 2, "--colour"},
     {"UnknownDevice", {"--device", "5TA4", "GOOD"}, 2, "expected auto, 3TA5, 4TA5 or an integer, not '5TA4'"},

@@ -217,3 +217,25 @@ TEST(Formats, EachRecordHasRowsOfItsOwn)
 }
 
 } // namespace
+
+namespace {
+
+// A file that cannot be imported keeps its place in JSON, with its message
+// in English and the plug-in's own text beside it.
+TEST(Formats, JsonGivesEachFileItsMessages)
+{
+    const CTa5Import program;
+    const std::string missing = (program.Folder() / "missing.txt").string();
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "json", missing});
+
+    EXPECT_EQ(result.status, 1);
+    const json files = json::parse(result.out);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0]["file"], missing);
+    EXPECT_EQ(files[0]["rows"], json::array());
+    EXPECT_EQ(files[0]["messages"],
+              json::array({"cannot open: No such file or directory (Ошибка при открытии файла)"}));
+}
+
+} // namespace

@@ -95,7 +95,7 @@ public:
         CheckFileBytes(NativePath(file), m_warnings);
         m_checks.BeginFile(NativePath(file), RecordLength(device.type));
         m_plugin->LoadSettings(&settings);
-        m_monitor.BeginFile(report);
+        m_monitor.BeginFile(report, NativePath(file));
         m_format->BeginFile(report);
         const bool completed = ImportFile(m_plugin, report.path, m_host.Target(), m_progress);
         m_checks.EndFile();

@@ -7,6 +7,7 @@
 #include "host/HostCall.h"
 #include "host/cli/formats/FileReport.h"
 
+#include <filesystem>
 #include <string>
 
 class COutputBuffer;
@@ -20,8 +21,14 @@ public:
     {
     }
 
-    // The report the calls of the next file fill, kept until the next file.
-    void BeginFile(FileReport& report) { m_report = &report; }
+    // The report the calls of the next file fill, kept until the next file;
+    // the path the host opens it by.
+    void BeginFile(FileReport& report, std::filesystem::path path)
+    {
+        m_report = &report;
+        m_path = std::move(path);
+        m_started = false;
+    }
     void OnCall(const HostCall& call) override;
 
     // Whether any file reported an error.
@@ -38,5 +45,7 @@ private:
     CProgressBar& m_progress;
     CRecordChecks& m_checks;
     FileReport* m_report = nullptr;
+    std::filesystem::path m_path;
+    bool m_started = false; // the plug-in began reading the records
     bool m_anyFileFailed = false;
 };
