@@ -166,6 +166,8 @@ std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> argument
     CLI::App app("Imports 3TA5 and 4TA5 data files with the 3TA5_4TA5 plug-in and shows what it reports.",
                  "ta5-import");
     app.fallthrough();
+    // A path such as /tmp/x.txt is a file on every platform, never an option.
+    app.allow_windows_style_options(false);
     app.footer(kFooter);
     CommandLine line;
     Options options{};

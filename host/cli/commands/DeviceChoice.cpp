@@ -1,6 +1,5 @@
 #include "host/cli/commands/DeviceChoice.h"
 
-#include "host/cli/Arguments.h"
 #include "host/cli/checks/DeviceDetection.h"
 
 #include "plugin/DeviceType.h"
@@ -21,9 +20,9 @@ Warning DeviceWarning(std::string message)
 
 } // namespace
 
-DeviceChoice ChooseDevice(CLoadedPlugin& plugin, const std::string& file, const DeviceSetting& setting)
+DeviceChoice ChooseDevice(CLoadedPlugin& plugin, const std::filesystem::path& file, const DeviceSetting& setting)
 {
-    const DeviceGuess guess = GuessDevice(plugin, NativePath(file));
+    const DeviceGuess guess = GuessDevice(plugin, file);
     if (setting.detect) {
         if (guess.device)
             return {*guess.device, std::nullopt};

@@ -7,6 +7,7 @@
 #include "host/cli/LoadedPlugin.h"
 #include "host/cli/checks/Warning.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,4 +22,4 @@ struct DeviceChoice {
     std::optional<Warning> warning;
 };
 
-DeviceChoice ChooseDevice(CLoadedPlugin& plugin, const std::string& file, const DeviceSetting& setting);
+DeviceChoice ChooseDevice(CLoadedPlugin& plugin, const std::filesystem::path& file, const DeviceSetting& setting);

@@ -9,8 +9,10 @@
 #include "host/cli/checks/RecordChecks.h"
 #include "host/cli/commands/DeviceChoice.h"
 #include "host/cli/commands/ImportMonitor.h"
+#include "host/cli/commands/InputFile.h"
 #include "host/cli/LoadedPlugin.h"
 #include "host/cli/console/OutputBuffer.h"
+#include "host/cli/console/OutputFile.h"
 #include "host/cli/console/ProgressBar.h"
 #include "host/cli/commands/SettingsFile.h"
 
@@ -18,6 +20,8 @@
 #include "host/RecordingHost.h"
 
 #include "plugin/DeviceType.h"
+
+#include <optional>
 
 namespace {
 
@@ -84,20 +88,21 @@ public:
 
     // One Import call a file, with the file's settings loaded before it.
     // Returns false when the plug-in failed, which ends the import.
-    bool Import(const std::string& file, CSettingsStore settings, const DeviceSetting& deviceSetting)
+    bool Import(const std::string& argument, CSettingsStore settings, const DeviceSetting& deviceSetting)
     {
-        const DeviceChoice device = ChooseDevice(m_plugin, file, deviceSetting);
+        const CInputFile file(argument);
+        const DeviceChoice device = ChooseDevice(m_plugin, file.Path(), deviceSetting);
         settings.Set(DeviceType::kKey, device.type);
-        FileReport report{WidePath(file), DeviceName(device.type)};
+        FileReport report{file.Name(), DeviceName(device.type)};
         m_warnings.BeginFile(report);
         if (device.warning)
             m_warnings.Add(*device.warning);
-        CheckFileBytes(NativePath(file), m_warnings);
-        m_checks.BeginFile(NativePath(file), RecordLength(device.type));
+        CheckFileBytes(file.Path(), m_warnings);
+        m_checks.BeginFile(file.Path(), RecordLength(device.type));
         m_plugin->LoadSettings(&settings);
-        m_monitor.BeginFile(report, NativePath(file));
+        m_monitor.BeginFile(report, file.Path());
         m_format->BeginFile(report);
-        const bool completed = ImportFile(m_plugin, report.path, m_host.Target(), m_progress);
+        const bool completed = ImportFile(m_plugin, file.PluginPath(), m_host.Target(), m_progress);
         m_checks.EndFile();
         m_warnings.EndFile();
         m_format->EndFile(report);
@@ -139,10 +144,19 @@ int RunImport(const CommandLine& commandLine)
     const CSettingsStore saved = SavedSettings(commandLine);
     const DeviceSetting deviceSetting = ReadDeviceSetting(commandLine, saved);
     CLoadedPlugin plugin(PluginLibraryPath(commandLine.plugin));
+    std::optional<COutputFile> output;
+    if (!commandLine.output.empty())
+        output.emplace(NativePath(commandLine.output), commandLine.force);
     CImportRun run(commandLine, plugin);
     bool completed = true;
     for (const std::string& file : commandLine.files)
         if (!(completed = run.Import(file, saved, deviceSetting)))
             break;
-    return run.Finish(completed);
+    const int status = run.Finish(completed);
+    // An output the run did not complete is not kept.
+    if (output && completed && Console::OutputIntact() && !output->Keep()) {
+        Console::ReportProblem("cannot write " + commandLine.output);
+        return kExitFileProblem;
+    }
+    return status;
 }
