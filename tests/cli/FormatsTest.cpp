@@ -138,11 +138,11 @@ TEST_F(FormatsTest, TableAlignsTheColumnsInWhichSomethingWasSent)
     ASSERT_EQ(result.status, 0);
 
     EXPECT_EQ(result.out, "File: " + Path() + " (3TA5)\n"
-                              "Record  Kind   Name   Code  Date        Back-sight      Hz angle      V angle  Mode  "
-                              "Distance  Height       Orient.\n"
-                              "     0  job    A,\"1\"  K1    2013-03-15  B" + std::string(62, ' ') + "123°45'30.0\"\n"
-                              "     1  point  P1" + std::string(36, ' ') + "45°15'30.0\"  -1°20'10.0\"  yes     12.345   1.600\n"
-                              "     1  point  B" + std::string(36, ' ') + "123°45'30.0\"\n"
+                          "Record  Kind   Name   Code  Date        Back-sight  Hz angle (°)  V angle (°)  Mode  "
+                          "Dist. (m)  Height (m)   Orient. (°)\n"
+                          "     0  job    A,\"1\"  K1    2013-03-15  B" + std::string(67, ' ') + "123°45'30.0\"\n"
+                          "     1  point  P1" + std::string(36, ' ') + "45°15'30.0\"  -1°20'10.0\"  yes      12.345       1.600\n"
+                          "     1  point  B" + std::string(36, ' ') + "123°45'30.0\"\n"
                               "\n");
 }
 
@@ -236,6 +236,28 @@ TEST(Formats, JsonGivesEachFileItsMessages)
     EXPECT_EQ(files[0]["rows"], json::array());
     EXPECT_EQ(files[0]["messages"],
               json::array({"cannot open: No such file or directory (Ошибка при открытии файла)"}));
+}
+
+} // namespace
+
+namespace {
+
+// Past its first rows the table streams with the columns they chose; a value
+// in a column they left out is kept at the end of its line, with its heading.
+TEST(Formats, TableKeepsALateValueInAColumnLeftOut)
+{
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += RecordBytes({L"2010", L"P" + std::to_wstring(i), L"", L"1000", L"0100000"}) + "\r\n";
+    bytes += RecordBytes({L"2010", L"LAST", L"", L"1000", L"0100000", L"", L"1500"}) + "\r\n";
+    const CTempFile file(bytes);
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--device", "3TA5", file.Path().string()});
+
+    const auto has = [&result](const std::string& line) { return result.out.find(line) != std::string::npos; };
+    EXPECT_TRUE(has("\n  1000  point  LAST   10°00'00.0\"      1.000  Mode yes  Height (m) 1.500\n"));
+    EXPECT_TRUE(has("\n   999  point  P999   10°00'00.0\"      1.000\n"));
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "host/cli/formats/TableCells.h"
 #include "host/cli/formats/VisibleText.h"
 
-#include "platform/Utf8.h"
-
 #include <algorithm>
 #include <array>
 
@@ -39,32 +37,50 @@ constexpr auto kTableColumns = [] {
 
 } // namespace
 
-CTableOutput::CTableOutput(COutputBuffer& out) : m_out(out), m_grid(kTableColumnCount) {}
-
-void CTableOutput::WriteRow(const Row& row)
+CTableOutput::CTableOutput(COutputBuffer& out) : m_out(out), m_grid(kTableColumnCount), m_cells(kTableColumnCount)
 {
-    if (m_grid.Empty())
-        AddHeading();
-    for (std::size_t k = 0; k < kTableColumnCount; ++k) {
-        const Column column = kTableColumns[k]->column;
-        const std::string text = TableCellText(column, CellOf(row, column));
-        m_columnUsed[k] = m_columnUsed[k] || !text.empty();
-        m_grid.Add(text);
-    }
 }
 
-void CTableOutput::EndFile(const FileReport& report)
+void CTableOutput::BeginFile(const FileReport& report)
 {
     std::string& text = m_out.Text();
     text.append("File: ").append(VisibleText(report.path));
     text.append(" (").append(VisibleText(report.device)).append(")\n");
+    m_out.Commit();
+}
+
+void CTableOutput::WriteRow(const Row& row)
+{
+    for (std::size_t k = 0; k < kTableColumnCount; ++k) {
+        const Column column = kTableColumns[k]->column;
+        m_cells[k] = TableCellText(column, CellOf(row, column));
+    }
+    if (m_streaming) {
+        WriteStreamedRow();
+        return;
+    }
     if (m_grid.Empty())
+        AddHeading();
+    for (std::size_t k = 0; k < kTableColumnCount; ++k) {
+        m_columnUsed[k] = m_columnUsed[k] || !m_cells[k].empty();
+        m_grid.Add(m_cells[k]);
+    }
+    if (++m_previewRows == kPreviewRows)
+        WritePreview();
+}
+
+void CTableOutput::EndFile(const FileReport&)
+{
+    std::string& text = m_out.Text();
+    if (m_grid.Empty() && !m_streaming)
         text += "(no rows)\n";
-    else
+    else if (!m_streaming)
         m_grid.AppendLines(text, ShownColumns());
     text += '\n';
     m_grid.Clear();
     m_columnUsed.fill(false);
+    m_previewRows = 0;
+    m_streaming = false;
     m_out.Commit();
 }
 
@@ -72,6 +88,28 @@ void CTableOutput::AddHeading()
 {
     for (const ColumnInfo* column : kTableColumns)
         m_grid.Add(column->heading);
+}
+
+void CTableOutput::WritePreview()
+{
+    m_shown = ShownColumns();
+    m_widths = m_grid.Widths();
+    m_grid.AppendLines(m_out.Text(), m_shown);
+    m_grid.Clear();
+    m_streaming = true;
+    m_out.Commit();
+}
+
+void CTableOutput::WriteStreamedRow()
+{
+    std::string& text = m_out.Text();
+    AppendGridLine(text, [this](std::size_t k) { return std::string_view(m_cells[k]); }, m_shown, m_widths);
+    for (std::size_t k = 0; k < kTableColumnCount; ++k) {
+        if (m_columnUsed[k] || m_cells[k].empty())
+            continue;
+        text.insert(text.size() - 1, "  " + std::string(kTableColumns[k]->heading) + " " + m_cells[k]);
+    }
+    m_out.Commit();
 }
 
 std::vector<GridColumn> CTableOutput::ShownColumns() const

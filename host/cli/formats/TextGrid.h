@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,15 @@ struct GridColumn {
     Align align;
 };
 
+// Appends one line of the given columns, in that order, two spaces apart,
+// each padded to its width, without blanks at the end. cell(index) gives a
+// column's text.
+void AppendGridLine(std::string& out, const std::function<std::string_view(std::size_t)>& cell,
+                    const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths);
+
+// The number of characters of a UTF-8 text, as a terminal shows them.
+std::size_t DisplayWidth(std::string_view utf8);
+
 class CTextGrid {
 public:
     explicit CTextGrid(std::size_t columnCount) : m_widths(columnCount, 0) {}
@@ -23,9 +33,10 @@ public:
     void Add(std::string_view cell);
     bool Empty() const { return m_ends.empty(); }
     void Clear();
+    // Each column's width: its widest cell's.
+    const std::vector<std::size_t>& Widths() const { return m_widths; }
 
-    // Appends every row as a line of the given columns, in that order, two
-    // spaces apart, without blanks at the end of a line.
+    // Appends every row as a line of the given columns (see AppendGridLine).
     void AppendLines(std::string& out, const std::vector<GridColumn>& columns) const;
 
 private:
