@@ -100,6 +100,9 @@ compare_fixtures() {
         --device 3TA5 --format trace "fixtures/участок Ω𝄞.txt" "fixtures/нет файла.txt" fixtures/unknown.txt \
         fixtures/empty.txt fixtures
     compare "--device 5 imports as the 4TA5" --device 5 --format trace examples/traverse-4ta5.rsv
+    compare "the instrument detected" --format csv examples/site-3ta5.txt examples/traverse-4ta5.rsv
+    compare "the wrong instrument, with a warning" --device 4TA5 --format summary examples/site-3ta5.txt
+    compare "an absolute path is a file, not an option" --device 3TA5 --format summary "$work/examples/site-3ta5.txt"
     compare "a missing file alone" --device 4TA5 "fixtures/нет файла.txt"
     compare "unrecognised file alone" --device 4TA5 fixtures/unknown.txt
     compare "usage error" --device 5TA4 examples/site-3ta5.txt
@@ -108,6 +111,14 @@ compare_fixtures() {
 }
 
 # The library's path differs between the platforms; the rest of --info not.
+# The Windows program expands a wildcard itself; the native one is given what
+# a shell would have expanded.
+check_wildcards() {
+    run native --device 3TA5 --format summary examples/site-3ta5.txt
+    run windows --device 3TA5 --format summary 'examples/*.txt'
+    check "a wildcard is expanded" "$(differing status out err)"
+}
+
 compare_info() {
     run native --info
     run windows --info
@@ -183,6 +194,7 @@ check_console() {
 
 compare_formats
 compare_fixtures
+check_wildcards
 compare_info
 check_unloadable_plugin
 compare_configure

@@ -26,8 +26,10 @@ constexpr const char* kFooter =
     "lengths in metres), csv and json (one row per job record, station and point, decimal degrees and "
     "metres), summary (per file: instrument, records, jobs, stations, points and messages), trace (every call "
     "the plug-in makes on the host, one JSON object a line).\n"
-    "Exit status: 0 every file was imported, 1 a file reported an error, 2 a usage error or a plug-in "
-    "library or settings file that cannot be used.";
+    "Warnings (standard error) name the file, line and record of each doubtful value or line.\n"
+    "Exit status: 0 every file was imported, 1 a file reported an error (or had a warning, with --strict), 2 a "
+    "usage error, a plug-in library or settings file that cannot be used, or an output file that may not be "
+    "replaced.";
 
 constexpr std::pair<const char*, OutputFormat> kFormatNames[] = {
     {"table", OutputFormat::Table},     {"csv", OutputFormat::Csv},     {"json", OutputFormat::Json},
