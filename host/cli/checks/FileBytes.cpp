@@ -83,9 +83,19 @@ void CByteScan::Start(std::string_view first)
                                                               "which the plug-in cannot read"));
 }
 
+// A byte that tells nothing by itself: printable ASCII.
+bool IsPlain(char c)
+{
+    return c >= 0x20 && c < 0x7F;
+}
+
 bool CByteScan::Scan(std::string_view block)
 {
     for (std::size_t i = 0; i < block.size();) {
+        if (!m_pendingCr && IsPlain(block[i])) {
+            ++i;
+            continue;
+        }
         if (block[i] == kEndOfInput) {
             m_endLine = m_line;
             AfterEnd(block.substr(i + 1));

@@ -6,8 +6,8 @@
 
 #include "platform/Utf8.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -21,11 +21,18 @@ bool IsDigits(std::wstring_view text)
     return text.find_first_not_of(L"0123456789") == std::wstring_view::npos;
 }
 
+// As printf's %.3f writes it, without its cost.
 std::string LengthText(double metres)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", metres);
-    return text;
+    char text[400];
+    const auto end = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed, 3).ptr;
+    return std::string(text, end);
+}
+
+void AppendTwoDigits(std::string& out, long long value)
+{
+    out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
 }
 
 std::string AngleText(double degrees)
@@ -35,10 +42,15 @@ std::string AngleText(double degrees)
     // Rounded once, in tenths of a second, so that 59.96" carries into the
     // next minute instead of showing as 60.0".
     const long long tenths = std::llround(std::fabs(degrees) * kTenthsPerDegree);
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%lld\u00B0%02lld'%02lld.%lld\"", degrees < 0 && tenths > 0 ? "-" : "",
-                  tenths / kTenthsPerDegree, tenths % kTenthsPerDegree / kTenthsPerMinute,
-                  tenths % kTenthsPerMinute / 10, tenths % 10);
+    std::string text = degrees < 0 && tenths > 0 ? "-" : "";
+    AppendInteger(text, tenths / kTenthsPerDegree);
+    text += "\u00B0";
+    AppendTwoDigits(text, tenths % kTenthsPerDegree / kTenthsPerMinute);
+    text += '\'';
+    AppendTwoDigits(text, tenths % kTenthsPerMinute / 10);
+    text += '.';
+    text += static_cast<char>('0' + tenths % 10);
+    text += '"';
     return text;
 }
 
