@@ -151,7 +151,7 @@ TEST_F(FormatsTest, SummaryCountsPerFile)
     const RunResult result = Run("summary");
 
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, Path() + ": 3TA5, records 2, jobs 1, stations 0, points 2\n");
+    EXPECT_EQ(result.out, Path() + ": 3TA5, records 2, jobs 1, stations 0, points 2, unrecognised 0\n");
 }
 
 // Seconds are rounded to a tenth once, carrying into the minutes and the

@@ -43,7 +43,7 @@ TEST(InputOutput, OutputFileIsReplacedOnlyWithForce)
     EXPECT_THAT(refused.err, HasSubstr("rows.csv exists: add --force to replace it"));
     EXPECT_EQ(afterRefusal, "kept\n");
     EXPECT_EQ(forced.status, 0);
-    EXPECT_EQ(CTa5Import::ReadFile(output), data.Path().string() + ": 3TA5, records 1, jobs 1, stations 0, points 0\n");
+    EXPECT_EQ(CTa5Import::ReadFile(output), data.Path().string() + ": 3TA5, records 1, jobs 1, stations 0, points 0, unrecognised 0\n");
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"rows.csv"});
 }
 
@@ -54,7 +54,7 @@ TEST(InputOutput, DashReadsStandardInput)
     const RunResult result = program.Run({"--device", "3TA5", "--format", "summary", "-"}, kJob + RecordBytes({L"2010", L"P1"}) + "\r\n");
 
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "-: 3TA5, records 2, jobs 1, stations 0, points 1\n");
+    EXPECT_EQ(result.out, "-: 3TA5, records 2, jobs 1, stations 0, points 1, unrecognised 0\n");
 }
 
 } // namespace

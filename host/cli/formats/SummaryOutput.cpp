@@ -24,6 +24,7 @@ void CSummaryOutput::EndFile(const FileReport& report)
     AppendCount(text, "jobs", rows(RowKind::Job));
     AppendCount(text, "stations", rows(RowKind::Station));
     AppendCount(text, "points", rows(RowKind::Point));
+    AppendCount(text, "unrecognised", report.warningCounts[static_cast<std::size_t>(WarningKind::UnknownRecord)]);
     if (const long long unnamed = rows(RowKind::Unnamed))
         AppendCount(text, "unnamed", unnamed);
     if (const long long warnings = report.WarningTotal())

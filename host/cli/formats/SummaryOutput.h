@@ -1,6 +1,7 @@
 // The quick look at what files hold: per file, one line with its path, the
 // instrument that read it, the number of records, job records, stations,
-// observed points and values without a name, its warnings and its messages.
+// observed points, unrecognised records and values without a name, its
+// warnings and its messages.
 // Only counts.
 #pragma once
 
