@@ -22,7 +22,7 @@ constexpr const char* kUsage =
     "Run 'ta5-import --help' for more.\n";
 
 constexpr const char* kFooter =
-    "Formats: table (the default: per file, aligned columns, angles in degrees, minutes and seconds, "
+    "Formats: table (the default: per file, in 80 columns, angles in degrees, minutes and seconds, "
     "lengths in metres), csv and json (one row per job record, station and point, decimal degrees and "
     "metres), summary (per file: instrument, records, jobs, stations, points and messages), trace (every call "
     "the plug-in makes on the host, one JSON object a line).\n"

@@ -132,17 +132,18 @@ TEST_F(FormatsTest, JsonIsOneDocumentOfFilesWithTheirRows)
     EXPECT_EQ(files[0]["rows"], ExpectedRows());
 }
 
+// The values most rows have in aligned columns, the rest as details; the
+// columns in which nothing was sent are left out.
 TEST_F(FormatsTest, TableAlignsTheColumnsInWhichSomethingWasSent)
 {
     const RunResult result = Run("table");
     ASSERT_EQ(result.status, 0);
 
     EXPECT_EQ(result.out, "File: " + Path() + " (3TA5)\n"
-                          "Record  Kind   Name   Code  Date        Back-sight  Hz angle (°)  V angle (°)  Mode  "
-                          "Dist. (m)  Height (m)   Orient. (°)\n"
-                          "     0  job    A,\"1\"  K1    2013-03-15  B" + std::string(67, ' ') + "123°45'30.0\"\n"
-                          "     1  point  P1" + std::string(36, ' ') + "45°15'30.0\"  -1°20'10.0\"  yes      12.345       1.600\n"
-                          "     1  point  B" + std::string(36, ' ') + "123°45'30.0\"\n"
+                          "Rec.  Kind   Name   Code        Hz (°)        V (°)  Dist. (m)  h (m)\n"
+                          "   0  job    A,\"1\"  K1  date 2013-03-15, back-sight B, orientation 123°45'30.0\"\n"
+                          "   1  point  P1            45°15'30.0\"  -1°20'10.0\"     12.345  1.600  mode yes\n"
+                          "   1  point  B            123°45'30.0\"\n"
                               "\n");
 }
 
@@ -243,21 +244,25 @@ TEST(Formats, JsonGivesEachFileItsMessages)
 namespace {
 
 // Past its first rows the table streams with the columns they chose; a value
-// in a column they left out is kept at the end of its line, with its heading.
+// in a column they left out joins the details, with its heading. Details that
+// would pass the 80th column go on to lines of their own.
 TEST(Formats, TableKeepsALateValueInAColumnLeftOut)
 {
     std::string bytes;
     for (int i = 0; i < 1000; ++i)
         bytes += RecordBytes({L"2010", L"P" + std::to_wstring(i), L"", L"1000", L"0100000"}) + "\r\n";
     bytes += RecordBytes({L"2010", L"LAST", L"", L"1000", L"0100000", L"", L"1500"}) + "\r\n";
+    bytes += RecordBytes({L"1010", L"STATION", L"", L"5432187456", L"7312456789", L"154321", L"1452"}) + "\r\n";
     const CTempFile file(bytes);
     const CTa5Import program;
 
     const RunResult result = program.Run({"--device", "3TA5", file.Path().string()});
 
     const auto has = [&result](const std::string& line) { return result.out.find(line) != std::string::npos; };
-    EXPECT_TRUE(has("\n  1000  point  LAST   10°00'00.0\"      1.000  Mode yes  Height (m) 1.500\n"));
-    EXPECT_TRUE(has("\n   999  point  P999   10°00'00.0\"      1.000\n"));
+    EXPECT_TRUE(has("\n 999  point  P999  10°00'00.0\"      1.000\n"));
+    EXPECT_TRUE(has("\n1000  point  LAST  10°00'00.0\"      1.000  h (m) 1.500, mode yes\n"));
+    EXPECT_TRUE(has("\n1001  station  STATION  h (m) 1.452, X 5432187.456 m, Y 7312456.789 m,\n"
+                    "                   Z 154.321 m\n"));
 }
 
 } // namespace

@@ -23,21 +23,70 @@ Align AlignOf(ColumnValue value)
     return Align::Left;
 }
 
-// The columns with a heading, in order.
+// The columns the table shows as columns, in order.
 constexpr std::size_t kTableColumnCount =
-    std::ranges::count_if(kColumns, [](const ColumnInfo& column) { return column.heading != nullptr; });
+    std::ranges::count_if(kColumns, [](const ColumnInfo& column) { return column.place == TablePlace::Column; });
 constexpr auto kTableColumns = [] {
     std::array<const ColumnInfo*, kTableColumnCount> shown{};
     std::size_t k = 0;
     for (const ColumnInfo& column : kColumns)
-        if (column.heading)
+        if (column.place == TablePlace::Column)
             shown[k++] = &column;
     return shown;
 }();
+// The grid's last cell holds a row's details.
+constexpr std::size_t kDetailsCell = kTableColumnCount;
+
+constexpr std::size_t kLineWidth = 80;
+constexpr std::string_view kGap = "  ";
+// Between the details of a row as they are kept: a character that the
+// escaped texts never hold.
+constexpr char kDetailSeparator = '\x1f';
+constexpr std::size_t kFirstValueColumn = 4; // after the record, kind, name and code
+
+// "label value" with the value's unit: a detail's length is in metres;
+// angles carry their own units, and a column's heading its unit.
+void AppendDetail(std::string& details, const ColumnInfo& column, std::string_view value)
+{
+    if (!details.empty())
+        details += kDetailSeparator;
+    details.append(column.heading).append(" ").append(value);
+    if (column.place == TablePlace::Detail && column.value == ColumnValue::Length)
+        details += " m";
+}
+
+// Ends the line just written with the row's details, comma-separated, and
+// goes on to lines of their own, indented to the first value column, where
+// the next detail would pass the 80th column.
+void AppendDetails(std::string& out, std::string_view details, std::size_t indent)
+{
+    out.pop_back(); // the line's end
+    const std::size_t lineStart = out.rfind('\n') + 1;
+    std::size_t width = DisplayWidth(std::string_view(out).substr(lineStart));
+    bool first = true;
+    for (std::size_t begin = 0; begin <= details.size();) {
+        const std::size_t end = std::min(details.find(kDetailSeparator, begin), details.size());
+        const std::string_view item = details.substr(begin, end - begin);
+        const std::string_view lead = first ? kGap : std::string_view(", ");
+        if (!first && width + lead.size() + DisplayWidth(item) > kLineWidth) {
+            out.append(",\n").append(indent, ' ');
+            width = indent;
+        } else {
+            out.append(lead);
+            width += lead.size();
+        }
+        out.append(item);
+        width += DisplayWidth(item);
+        first = false;
+        begin = end + 1;
+    }
+    out += '\n';
+}
 
 } // namespace
 
-CTableOutput::CTableOutput(COutputBuffer& out) : m_out(out), m_grid(kTableColumnCount), m_cells(kTableColumnCount)
+CTableOutput::CTableOutput(COutputBuffer& out)
+    : m_out(out), m_grid(kTableColumnCount + 1), m_cells(kTableColumnCount + 1)
 {
 }
 
@@ -55,13 +104,19 @@ void CTableOutput::WriteRow(const Row& row)
         const Column column = kTableColumns[k]->column;
         m_cells[k] = TableCellText(column, CellOf(row, column));
     }
+    std::string& details = m_cells[kDetailsCell];
+    details.clear();
+    for (const ColumnInfo& column : kColumns)
+        if (column.place == TablePlace::Detail)
+            if (const std::string text = TableCellText(column.column, CellOf(row, column.column)); !text.empty())
+                AppendDetail(details, column, text);
     if (m_streaming) {
         WriteStreamedRow();
         return;
     }
     if (m_grid.Empty())
         AddHeading();
-    for (std::size_t k = 0; k < kTableColumnCount; ++k) {
+    for (std::size_t k = 0; k <= kTableColumnCount; ++k) {
         m_columnUsed[k] = m_columnUsed[k] || !m_cells[k].empty();
         m_grid.Add(m_cells[k]);
     }
@@ -75,12 +130,13 @@ void CTableOutput::EndFile(const FileReport&)
     if (m_grid.Empty() && !m_streaming)
         text += "(no rows)\n";
     else if (!m_streaming)
-        m_grid.AppendLines(text, ShownColumns());
+        AppendGrid(ShownColumns());
     text += '\n';
     m_grid.Clear();
     m_columnUsed.fill(false);
     m_previewRows = 0;
     m_streaming = false;
+    m_shown.clear();
     m_out.Commit();
 }
 
@@ -88,28 +144,55 @@ void CTableOutput::AddHeading()
 {
     for (const ColumnInfo* column : kTableColumns)
         m_grid.Add(column->heading);
+    m_grid.Add("");
 }
 
 void CTableOutput::WritePreview()
 {
     m_shown = ShownColumns();
     m_widths = m_grid.Widths();
-    m_grid.AppendLines(m_out.Text(), m_shown);
+    AppendGrid(m_shown);
     m_grid.Clear();
     m_streaming = true;
     m_out.Commit();
 }
 
+// A value in a column the first rows left out joins the details.
 void CTableOutput::WriteStreamedRow()
 {
+    std::string late;
+    for (std::size_t k = 0; k < kTableColumnCount; ++k)
+        if (!m_columnUsed[k] && !m_cells[k].empty())
+            AppendDetail(late, *kTableColumns[k], m_cells[k]);
+    if (!late.empty())
+        m_cells[kDetailsCell] = m_cells[kDetailsCell].empty() ? late : late + kDetailSeparator + m_cells[kDetailsCell];
     std::string& text = m_out.Text();
     AppendGridLine(text, [this](std::size_t k) { return std::string_view(m_cells[k]); }, m_shown, m_widths);
-    for (std::size_t k = 0; k < kTableColumnCount; ++k) {
-        if (m_columnUsed[k] || m_cells[k].empty())
-            continue;
-        text.insert(text.size() - 1, "  " + std::string(kTableColumns[k]->heading) + " " + m_cells[k]);
-    }
+    if (!m_cells[kDetailsCell].empty())
+        AppendDetails(text, m_cells[kDetailsCell], ValuesIndent());
     m_out.Commit();
+}
+
+void CTableOutput::AppendGrid(const std::vector<GridColumn>& columns)
+{
+    std::string& text = m_out.Text();
+    const std::size_t indent = ValuesIndent();
+    for (std::size_t row = 0; row < m_grid.Rows(); ++row) {
+        AppendGridLine(text, [this, row](std::size_t k) { return m_grid.Cell(row, k); }, columns, m_grid.Widths());
+        if (const std::string_view details = m_grid.Cell(row, kDetailsCell); !details.empty())
+            AppendDetails(text, details, indent);
+    }
+}
+
+// Where the first value column begins: the details' lines start there.
+std::size_t CTableOutput::ValuesIndent() const
+{
+    std::size_t indent = 0;
+    const std::vector<std::size_t>& widths = m_streaming ? m_widths : m_grid.Widths();
+    for (const GridColumn& column : m_shown.empty() ? ShownColumns() : m_shown)
+        if (column.index < kFirstValueColumn)
+            indent += widths[column.index] + kGap.size();
+    return indent;
 }
 
 std::vector<GridColumn> CTableOutput::ShownColumns() const

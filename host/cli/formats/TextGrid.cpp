@@ -60,10 +60,3 @@ std::string_view CTextGrid::Cell(std::size_t row, std::size_t column) const
     const std::size_t begin = at == 0 ? 0 : m_ends[at - 1];
     return std::string_view(m_text).substr(begin, m_ends[at] - begin);
 }
-
-void CTextGrid::AppendLines(std::string& out, const std::vector<GridColumn>& columns) const
-{
-    const std::size_t rows = (m_ends.size() + m_widths.size() - 1) / m_widths.size();
-    for (std::size_t row = 0; row < rows; ++row)
-        AppendGridLine(out, [this, row](std::size_t column) { return Cell(row, column); }, columns, m_widths);
-}

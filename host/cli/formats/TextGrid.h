@@ -36,12 +36,10 @@ public:
     // Each column's width: its widest cell's.
     const std::vector<std::size_t>& Widths() const { return m_widths; }
 
-    // Appends every row as a line of the given columns (see AppendGridLine).
-    void AppendLines(std::string& out, const std::vector<GridColumn>& columns) const;
-
-private:
+    std::size_t Rows() const { return (m_ends.size() + m_widths.size() - 1) / m_widths.size(); }
     std::string_view Cell(std::size_t row, std::size_t column) const;
 
+private:
     std::string m_text;
     std::vector<std::uint32_t> m_ends;  // where each cell's text ends
     std::vector<std::size_t> m_widths; // in characters
