@@ -139,3 +139,34 @@ TEST(CommandLine, NoProgressLineWithoutATerminal)
 }
 
 } // namespace
+
+namespace {
+
+// On a terminal, each file's progress line takes the whole width of the one
+// before it, so that no character of a longer line ("100%") stays behind.
+TEST(CommandLine, ProgressLineLeavesNothingBehindBetweenFiles)
+{
+    const CTempFile first(RecordBytes({L"0010", L"A"}) + "\r\n" + std::string(40u << 20, '\0'), "first.txt");
+    const CTempFile second(RecordBytes({L"0010", L"B"}) + "\r\n" + std::string(40u << 20, '\0'), "second.txt");
+    const CTa5Import program;
+    const std::string command = std::string(TA5_IMPORT_PATH) + " --quiet --device 3TA5 --format summary "
+                                + first.Path().string() + " " + second.Path().string() + " >/dev/null";
+
+    // script gives the program a terminal and copies what it writes there.
+    const RunResult result = program.Run({"-qec", command, "/dev/null"}, "", "script");
+
+    std::vector<std::string> drawn;
+    std::istringstream text(result.out);
+    for (std::string piece; std::getline(text, piece, '\r');)
+        if (piece.starts_with("file "))
+            drawn.push_back(piece);
+    ASSERT_GE(drawn.size(), 2u) << result.out;
+    EXPECT_TRUE(drawn.front().starts_with("file 1/2 [")) << drawn.front();
+    EXPECT_TRUE(drawn.back().starts_with("file 2/2 [")) << drawn.back();
+    for (const std::string& line : drawn) {
+        EXPECT_EQ(line.size(), drawn.front().size()) << line;
+        EXPECT_EQ(line.find("%%"), std::string::npos) << line;
+    }
+}
+
+} // namespace

@@ -41,11 +41,14 @@ public:
     // A folder for the test's own files, removed with this object.
     const std::filesystem::path& Folder() const { return m_folder; }
 
-    RunResult Run(const std::vector<std::string>& arguments, const std::string& input = "") const
+    // Runs ta5-import, or another program (given the same configuration
+    // folder) that runs it.
+    RunResult Run(const std::vector<std::string>& arguments, const std::string& input = "",
+                  const std::string& program = TA5_IMPORT_PATH) const
     {
         WriteFile(m_folder / "in", input);
         SetConfigurationFolder();
-        std::string command = Quote(TA5_IMPORT_PATH);
+        std::string command = Quote(program);
         for (const std::string& argument : arguments)
             command.append(" ").append(Quote(argument));
         command.append(" <").append(Quote((m_folder / "in").string()));
