@@ -5,6 +5,9 @@
 #include "host/cli/console/ProgressBar.h"
 #include "host/cli/formats/VisibleText.h"
 
+namespace {
+
+// "path:line: warning: message (record N)", the line as an editor numbers it.
 std::string WarningLine(const std::wstring& path, const Warning& warning)
 {
     std::string line = VisibleText(path);
@@ -15,6 +18,8 @@ std::string WarningLine(const std::wstring& path, const Warning& warning)
         line.append(" (record ").append(std::to_string(*warning.record)).append(")");
     return line + "\n";
 }
+
+} // namespace
 
 void CFileWarnings::Add(Warning warning)
 {

@@ -31,6 +31,3 @@ private:
     bool m_quiet;
     FileReport* m_report = nullptr;
 };
-
-// "path:line: warning: message (record N)" as the user sees it.
-std::string WarningLine(const std::wstring& path, const Warning& warning);

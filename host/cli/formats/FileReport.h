@@ -1,6 +1,7 @@
 // What ta5-import knows of one file beyond the plug-in's calls: the
-// instrument that read it, its records, its messages and its warnings. Filled while the
-// file is imported and handed to the outputs before and after its calls.
+// instrument that read it, its records, its messages and its warnings.
+// Filled while the file is imported and handed to the outputs before and
+// after its calls.
 #pragma once
 
 #include "host/cli/checks/Warning.h"
