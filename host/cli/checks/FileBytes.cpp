@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 
@@ -89,11 +91,36 @@ bool IsPlain(char c)
     return c >= 0x20 && c < 0x7F;
 }
 
+// Whether any of 8 bytes is not plain: below 0x20, DEL, or beyond ASCII. The
+// subtractions borrow only past a byte that answers yes, so the answer for
+// the 8 together is exact.
+bool AnyNotPlain(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const std::uint64_t del = bytes ^ (kOnes * 0x7F);
+    const std::uint64_t below = (bytes - kOnes * 0x20) & ~bytes;
+    const std::uint64_t isDel = (del - kOnes) & ~del;
+    return ((below | isDel) & kHighs) != 0 || (bytes & kHighs) != 0;
+}
+
+// The plain bytes from i on, 8 at a time.
+std::size_t SkipPlain(std::string_view block, std::size_t i)
+{
+    std::uint64_t eight = 0;
+    for (; i + sizeof eight <= block.size(); i += sizeof eight) {
+        std::memcpy(&eight, block.data() + i, sizeof eight);
+        if (AnyNotPlain(eight))
+            break;
+    }
+    return i;
+}
+
 bool CByteScan::Scan(std::string_view block)
 {
     for (std::size_t i = 0; i < block.size();) {
         if (!m_pendingCr && IsPlain(block[i])) {
-            ++i;
+            i = std::max(SkipPlain(block, i), i + 1);
             continue;
         }
         if (block[i] == kEndOfInput) {

@@ -21,11 +21,29 @@ bool IsDigits(std::wstring_view text)
     return text.find_first_not_of(L"0123456789") == std::wstring_view::npos;
 }
 
-// As printf's %.3f writes it, without its cost.
+constexpr int kLengthDecimals = 3;
+// Below this a double's shortest decimal of at most 3 fraction digits is
+// also its value rounded to 3 fraction digits.
+constexpr double kLargestShortLength = 1e12;
+
+// As printf's %.3f writes it. A measurement of millimetres is mostly a short
+// decimal, written quickly and padded with zeros; others go to to_chars.
 std::string LengthText(double metres)
 {
     char text[400];
-    const auto end = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed, 3).ptr;
+    if (std::fabs(metres) < kLargestShortLength) {
+        char* end = WriteShortest(text, metres);
+        const std::string_view shortest(text, static_cast<std::size_t>(end - text));
+        const std::size_t point = shortest.find('.');
+        const std::size_t decimals = point == std::string_view::npos ? 0 : shortest.size() - point - 1;
+        if (shortest.find('e') == std::string_view::npos && decimals <= kLengthDecimals) {
+            std::string padded(shortest);
+            if (point == std::string_view::npos)
+                padded += '.';
+            return padded.append(kLengthDecimals - decimals, '0');
+        }
+    }
+    const auto end = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed, kLengthDecimals).ptr;
     return std::string(text, end);
 }
 

@@ -55,14 +55,12 @@ void AppendDetail(std::string& details, const ColumnInfo& column, std::string_vi
         details += " m";
 }
 
-// Ends the line just written with the row's details, comma-separated, and
-// goes on to lines of their own, indented to the first value column, where
-// the next detail would pass the 80th column.
-void AppendDetails(std::string& out, std::string_view details, std::size_t indent)
+// Ends the line just written, of this width, with the row's details,
+// comma-separated, and goes on to lines of their own, indented to the first
+// value column, where the next detail would pass the 80th column.
+void AppendDetails(std::string& out, std::size_t width, std::string_view details, std::size_t indent)
 {
     out.pop_back(); // the line's end
-    const std::size_t lineStart = out.rfind('\n') + 1;
-    std::size_t width = DisplayWidth(std::string_view(out).substr(lineStart));
     bool first = true;
     for (std::size_t begin = 0; begin <= details.size();) {
         const std::size_t end = std::min(details.find(kDetailSeparator, begin), details.size());
@@ -136,7 +134,6 @@ void CTableOutput::EndFile(const FileReport&)
     m_columnUsed.fill(false);
     m_previewRows = 0;
     m_streaming = false;
-    m_shown.clear();
     m_out.Commit();
 }
 
@@ -151,6 +148,7 @@ void CTableOutput::WritePreview()
 {
     m_shown = ShownColumns();
     m_widths = m_grid.Widths();
+    m_valuesIndent = ValuesIndent();
     AppendGrid(m_shown);
     m_grid.Clear();
     m_streaming = true;
@@ -167,9 +165,11 @@ void CTableOutput::WriteStreamedRow()
     if (!late.empty())
         m_cells[kDetailsCell] = m_cells[kDetailsCell].empty() ? late : late + kDetailSeparator + m_cells[kDetailsCell];
     std::string& text = m_out.Text();
-    AppendGridLine(text, [this](std::size_t k) { return std::string_view(m_cells[k]); }, m_shown, m_widths);
+    std::array<std::string_view, kTableColumnCount + 1> cells;
+    std::copy(m_cells.begin(), m_cells.end(), cells.begin());
+    const std::size_t width = AppendGridLine(text, cells, m_shown, m_widths);
     if (!m_cells[kDetailsCell].empty())
-        AppendDetails(text, m_cells[kDetailsCell], ValuesIndent());
+        AppendDetails(text, width, m_cells[kDetailsCell], m_valuesIndent);
     m_out.Commit();
 }
 
@@ -177,21 +177,24 @@ void CTableOutput::AppendGrid(const std::vector<GridColumn>& columns)
 {
     std::string& text = m_out.Text();
     const std::size_t indent = ValuesIndent();
+    std::array<std::string_view, kTableColumnCount + 1> cells;
     for (std::size_t row = 0; row < m_grid.Rows(); ++row) {
-        AppendGridLine(text, [this, row](std::size_t k) { return m_grid.Cell(row, k); }, columns, m_grid.Widths());
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            cells[k] = m_grid.Cell(row, k);
+        const std::size_t width = AppendGridLine(text, cells, columns, m_grid.Widths());
         if (const std::string_view details = m_grid.Cell(row, kDetailsCell); !details.empty())
-            AppendDetails(text, details, indent);
+            AppendDetails(text, width, details, indent);
     }
 }
 
-// Where the first value column begins: the details' lines start there.
+// Where the first value column of the rows held begins: the details' lines
+// start there.
 std::size_t CTableOutput::ValuesIndent() const
 {
     std::size_t indent = 0;
-    const std::vector<std::size_t>& widths = m_streaming ? m_widths : m_grid.Widths();
-    for (const GridColumn& column : m_shown.empty() ? ShownColumns() : m_shown)
+    for (const GridColumn& column : ShownColumns())
         if (column.index < kFirstValueColumn)
-            indent += widths[column.index] + kGap.size();
+            indent += m_grid.Widths()[column.index] + kGap.size();
     return indent;
 }
 

@@ -43,5 +43,6 @@ private:
     bool m_streaming = false;
     std::vector<GridColumn> m_shown;
     std::vector<std::size_t> m_widths;
+    std::size_t m_valuesIndent = 0;
     std::vector<std::string> m_cells; // the row being written, by grid column
 };

@@ -15,12 +15,13 @@ std::size_t DisplayWidth(std::string_view utf8)
         utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-void AppendGridLine(std::string& out, const std::function<std::string_view(std::size_t)>& cell,
-                    const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths)
+std::size_t AppendGridLine(std::string& out, std::span<const std::string_view> cells,
+                           const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths)
 {
     std::size_t pending = 0; // padding not yet written, dropped at the end of the line
+    std::size_t lineWidth = 0;
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        const std::string_view text = cell(columns[k].index);
+        const std::string_view text = cells[columns[k].index];
         const std::size_t width = DisplayWidth(text);
         const std::size_t padding = widths[columns[k].index] > width ? widths[columns[k].index] - width : 0;
         if (k > 0)
@@ -29,12 +30,14 @@ void AppendGridLine(std::string& out, const std::function<std::string_view(std::
             pending += padding;
         if (!text.empty()) {
             out.append(pending, ' ').append(text);
+            lineWidth += pending + width;
             pending = 0;
         }
         if (columns[k].align == Align::Left)
             pending += padding;
     }
     out += '\n';
+    return lineWidth;
 }
 
 void CTextGrid::Add(std::string_view cell)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +16,10 @@ struct GridColumn {
 };
 
 // Appends one line of the given columns, in that order, two spaces apart,
-// each padded to its width, without blanks at the end. cell(index) gives a
-// column's text.
-void AppendGridLine(std::string& out, const std::function<std::string_view(std::size_t)>& cell,
-                    const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths);
+// each padded to its width, without blanks at the end; cells holds every
+// column's text by its index. Returns the line's width in characters.
+std::size_t AppendGridLine(std::string& out, std::span<const std::string_view> cells,
+                           const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths);
 
 // The number of characters of a UTF-8 text, as a terminal shows them.
 std::size_t DisplayWidth(std::string_view utf8);
