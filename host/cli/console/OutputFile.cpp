@@ -3,6 +3,8 @@
 #include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
 
+#include "host/platform/FileOpening.h"
+
 #include <random>
 
 namespace {
@@ -23,7 +25,7 @@ COutputFile::COutputFile(const std::filesystem::path& path, bool force)
     std::error_code error;
     if (!force && std::filesystem::exists(path, error))
         throw COutputFileError(DisplayPath(path) + " exists: add --force to replace it");
-    m_file = std::fopen(m_temporary.string().c_str(), "wb");
+    m_file = HostPlatform::OpenForWriting(m_temporary);
     if (!m_file)
         throw COutputFileError("cannot write " + DisplayPath(m_temporary));
     Console::SetOutputStream(m_file);
