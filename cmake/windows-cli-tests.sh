@@ -119,6 +119,15 @@ check_wildcards() {
     check "a wildcard is expanded" "$(differing status out err)"
 }
 
+# -o writes through a temporary file that is renamed at the end.
+check_output_file() {
+    run native --device 3TA5 --format csv -o "вывод native.csv" examples/site-3ta5.txt
+    run windows --device 3TA5 --format csv -o "вывод windows.csv" examples/site-3ta5.txt
+    local problem
+    problem=$(cmp -s "вывод native.csv" "вывод windows.csv" || echo "the output files differ")
+    check "-o FILE" "$problem$(differing status out err)"
+}
+
 compare_info() {
     run native --info
     run windows --info
@@ -195,6 +204,7 @@ check_console() {
 compare_formats
 compare_fixtures
 check_wildcards
+check_output_file
 compare_info
 check_unloadable_plugin
 compare_configure
