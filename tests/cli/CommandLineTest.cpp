@@ -170,3 +170,25 @@ TEST(CommandLine, ProgressLineLeavesNothingBehindBetweenFiles)
 }
 
 } // namespace
+
+namespace {
+
+// An argument that names an existing file is that file, even when it begins
+// like an option; one that names none is still an option.
+TEST(CommandLine, AFileNamedLikeAnOptionIsAFile)
+{
+    const CTempFile file(RecordBytes({L"0010", L"A", L"", L"150313"}) + "\r\n", "-x.txt");
+    const CTa5Import program;
+    const std::string run = "cd '" + file.Path().parent_path().string() + "' && " + TA5_IMPORT_PATH
+                            + " --device 3TA5 --format summary ";
+
+    const RunResult existing = program.Run({"-c", run + "-x.txt"}, "", "sh");
+    const RunResult missing = program.Run({"-c", run + "-y.txt"}, "", "sh");
+
+    EXPECT_EQ(existing.status, 0);
+    EXPECT_EQ(existing.out, "-x.txt: 3TA5, records 1, jobs 1, stations 0, points 0, unrecognised 0\n");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.err, HasSubstr("-y.txt"));
+}
+
+} // namespace
