@@ -266,3 +266,22 @@ TEST(Formats, TableKeepsALateValueInAColumnLeftOut)
 }
 
 } // namespace
+
+namespace {
+
+// A job record and a station record that send the same calls, a name and a
+// code, are told apart by their type.
+TEST(Formats, AJobRecordIsToldFromAStationByItsType)
+{
+    const CTempFile file(RecordBytes({L"0010", L"ST1", L"K"}) + "\r\n" + RecordBytes({L"1010", L"ST1", L"K"}) + "\r\n");
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "json", file.Path().string()});
+
+    const json rows = json::parse(result.out)[0]["rows"];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["kind"], "job");
+    EXPECT_EQ(rows[1]["kind"], "station");
+}
+
+} // namespace

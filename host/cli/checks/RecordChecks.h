@@ -20,6 +20,8 @@ public:
     void BeginFile(const std::filesystem::path& path, std::size_t recordLength);
     void OnCall(const HostCall& call);
     void EndFile() { EndRecord(); }
+    // The file's records, at the one whose calls are being made.
+    const CRecordCursor& Records() const { return m_cursor; }
 
 private:
     void BeginRecord(int index);

@@ -17,6 +17,7 @@ void CRecordCursor::Open(const std::filesystem::path& path, std::size_t recordLe
     m_lineRecord = 0;
     m_lineRecords = 0;
     m_ended = !m_in;
+    m_atRecord = false;
 }
 
 bool CRecordCursor::MoveTo(long long index)
@@ -24,18 +25,29 @@ bool CRecordCursor::MoveTo(long long index)
     while (m_index < index) {
         while (++m_lineRecord >= m_lineRecords) {
             if (!NextLine())
-                return false;
+                return m_atRecord = false;
             m_lineRecord = static_cast<std::size_t>(-1);
             m_lineRecords = (m_line.size() + m_recordLength - 1) / m_recordLength;
         }
         ++m_index;
     }
-    return m_index == index;
+    m_atRecord = m_index == index;
+    return m_atRecord;
 }
 
 std::string_view CRecordCursor::Bytes() const
 {
     return std::string_view(m_line).substr(m_lineRecord * m_recordLength, m_recordLength);
+}
+
+char CRecordCursor::TypeCharacter() const
+{
+    constexpr std::size_t kWordLength = 12;
+    if (!m_atRecord)
+        return '\0';
+    const std::string_view typeWord = Bytes().substr(0, kWordLength);
+    const std::size_t first = typeWord.find_first_not_of(' ');
+    return first == std::string_view::npos ? '\0' : typeWord[first];
 }
 
 bool CRecordCursor::NextLine()

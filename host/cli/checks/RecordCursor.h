@@ -19,6 +19,9 @@ public:
     bool MoveTo(long long index);
     long long Line() const { return m_lineNumber; }
     std::string_view Bytes() const;
+    // The first character of the record's type word ('0' a job record, '1' a
+    // station, '2' an observation); none when the cursor found no record.
+    char TypeCharacter() const;
 
 private:
     bool NextLine();
@@ -31,4 +34,5 @@ private:
     std::size_t m_lineRecord = 0; // the current record's place in its line
     std::size_t m_lineRecords = 0;
     bool m_ended = true;
+    bool m_atRecord = false;
 };

@@ -93,7 +93,7 @@ public:
         const CInputFile file(argument);
         const DeviceChoice device = ChooseDevice(m_plugin, file.Path(), deviceSetting);
         settings.Set(DeviceType::kKey, device.type);
-        FileReport report{file.Name(), DeviceName(device.type)};
+        FileReport report{file.Name(), DeviceName(device.type), &m_checks.Records()};
         m_warnings.BeginFile(report);
         if (device.warning)
             m_warnings.Add(*device.warning);

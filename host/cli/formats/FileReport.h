@@ -6,6 +6,7 @@
 
 #include "host/cli/checks/Warning.h"
 
+class CRecordCursor;
 #include <array>
 #include <numeric>
 #include <string>
@@ -13,7 +14,10 @@
 
 struct FileReport {
     std::wstring path; // as the plug-in was given it
-    std::wstring device; // the instrument that read the file: "3TA5", "4TA5" or "type N"
+    std::wstring device; // the instrument that read the file: "3TA5" or "4TA5"
+    // The records as the host reads them itself, during the import at the
+    // record whose calls are being made; none when it does not.
+    const CRecordCursor* recordSource = nullptr;
     long long records = 0;
     // In English, each with the plug-in's own text beside it.
     std::vector<std::string> messages;

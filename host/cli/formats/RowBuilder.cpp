@@ -1,5 +1,7 @@
 #include "host/cli/formats/RowBuilder.h"
 
+#include "host/cli/checks/RecordCursor.h"
+
 namespace {
 
 // What only a job record sends after its station's name.
@@ -14,7 +16,7 @@ void CRowBuilder::OnCall(const HostCall& call)
 {
     switch (call.op) {
     case HostOp::SetCurrentRecord: BeginRecord(static_cast<int>(call.number)); return;
-    case HostOp::SetStationName: BeginRow(RowKind::Station, call.text); return;
+    case HostOp::SetStationName: BeginRow(StationKind(), call.text); return;
     case HostOp::SetPointName: BeginRow(RowKind::Point, call.text); return;
     case HostOp::SetBacksightName: JobRow().backsight.assign(call.text); return;
     // The job record's station and back-sight once more.
@@ -32,6 +34,7 @@ void CRowBuilder::BeginFile(const FileReport& report)
 {
     m_file = report.path;
     m_device = report.device;
+    m_records = report.recordSource;
     m_record = -1;
     m_row.file = m_file;
     m_row.device = m_device;
@@ -55,6 +58,12 @@ void CRowBuilder::BeginRow(RowKind kind, std::wstring_view name)
     WriteOpenRow();
     m_row.Begin(m_record, kind, name);
     m_rowOpen = true;
+}
+
+RowKind CRowBuilder::StationKind() const
+{
+    constexpr char kJobRecordType = '0';
+    return m_records && m_records->TypeCharacter() == kJobRecordType ? RowKind::Job : RowKind::Station;
 }
 
 Row& CRowBuilder::LatestRow()

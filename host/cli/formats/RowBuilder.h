@@ -1,8 +1,9 @@
 // Turns the calls of an import into rows, record by record: a row holds the
 // calls of one record alone, so that a record that names nothing never lends
 // its values to the row before it. SetStationName and SetPointName each begin
-// a row; a station row whose record goes on with a date, a back-sight, an
-// orientation or a station height is the job record's row. Values sent
+// a row; SetStationName's is the job record's row when the record's type says
+// so, or, where the host does not read the records, when the record goes on
+// with a date, a back-sight, an orientation or a station height. Values sent
 // before anything in the record was named make an unnamed row. Rows are
 // handed on one at a time, as soon as the record or the next row begins.
 #pragma once
@@ -37,6 +38,8 @@ public:
 private:
     void BeginRecord(int record);
     void BeginRow(RowKind kind, std::wstring_view name);
+    // A job record's or a station's, by the record's type.
+    RowKind StationKind() const;
     // The row the next value attaches to; an unnamed one when nothing in the
     // record has been named yet.
     Row& LatestRow();
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<IRowWriter> m_writer;
     std::wstring m_file;
     std::wstring m_device;
+    const CRecordCursor* m_records = nullptr;
     int m_record = -1;
     Row m_row;
     bool m_rowOpen = false;
