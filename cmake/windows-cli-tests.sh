@@ -103,6 +103,9 @@ compare_fixtures() {
         --device 3TA5 --format trace "fixtures/участок Ω𝄞.txt" "fixtures/нет файла.txt" fixtures/unknown.txt \
         fixtures/empty.txt fixtures
     compare "--device 5 imports as the 4TA5" --device 5 --format trace examples/traverse-4ta5.rsv
+    compare "the instrument detected" --format csv examples/site-3ta5.txt examples/traverse-4ta5.rsv
+    compare "the wrong instrument, with a warning" --device 4TA5 --format summary examples/site-3ta5.txt
+    compare "an absolute path is a file, not an option" --device 3TA5 --format summary "$work/examples/site-3ta5.txt"
     compare "a missing file alone" --device 4TA5 "fixtures/нет файла.txt"
     compare "unrecognised file alone" --device 4TA5 fixtures/unknown.txt
     compare "usage error" --device 5TA4 examples/site-3ta5.txt
@@ -142,6 +145,23 @@ check_failing_import_plugin() {
 }
 
 # The library's path differs between the platforms; the rest of --info not.
+# The Windows program expands a wildcard itself; the native one is given what
+# a shell would have expanded.
+check_wildcards() {
+    run native --device 3TA5 --format summary examples/site-3ta5.txt
+    run windows --device 3TA5 --format summary 'examples/*.txt'
+    check "a wildcard is expanded" "$(differing status out err)"
+}
+
+# -o writes through a temporary file that is renamed at the end.
+check_output_file() {
+    run native --device 3TA5 --format csv -o "вывод native.csv" examples/site-3ta5.txt
+    run windows --device 3TA5 --format csv -o "вывод windows.csv" examples/site-3ta5.txt
+    local problem
+    problem=$(cmp -s "вывод native.csv" "вывод windows.csv" || echo "the output files differ")
+    check "-o FILE" "$problem$(differing status out err)"
+}
+
 compare_info() {
     run native --info
     run windows --info
@@ -220,6 +240,8 @@ check_console() {
 compare_formats
 compare_fixtures
 compare_settings_files
+check_wildcards
+check_output_file
 compare_info
 check_unloadable_plugin
 check_data_create_plugin

@@ -57,6 +57,7 @@ enum class Measure : std::uint8_t {
     DistanceA,
     DistanceB,
     Height,
+    OrientationAngle,
     StationHeight,
 };
 
@@ -92,7 +93,7 @@ inline constexpr HostOpInfo kHostOps[] = {
     {SetZ, "SetZ", Double, Target, false, false, M::Z},
     {SetOrientation, "SetOrientation", TwoTexts, Target, false, false, {}},
     // An orientation's angle is the horizontal direction to its back-sight.
-    {SetOrientationAngle, "SetOrientationAngle", Double, Target, false, false, M::HorizontalAngle},
+    {SetOrientationAngle, "SetOrientationAngle", Double, Target, false, false, M::OrientationAngle},
     {SetCode, "SetCode", Text, Target, false, false, {}},
     {SetStationName, "SetStationName", Text, Target, false, false, {}},
     {SetBacksightName, "SetBacksightName", Text, Target, false, false, {}},

@@ -33,10 +33,26 @@ const std::string& LineStart(HostOp op)
     return starts[static_cast<std::size_t>(op)];
 }
 
-// A character JSON needs escaped, or one beyond ASCII.
-char* WriteSpecialCharacter(char* out, char32_t c)
+char* WriteUnicodeEscape(char* out, char32_t c)
 {
     static constexpr char kHex[] = "0123456789abcdef";
+    out = Write(out, "\\u");
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *out++ = kHex[(c >> shift) & 0xF];
+    return out;
+}
+
+bool IsSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// A character JSON needs escaped, or one beyond ASCII. A lone surrogate is
+// written as its escape, so the output stays valid UTF-8: a file name's byte
+// that was not valid UTF-8 is carried as U+DC80 to U+DCFF (see
+// platform/Utf8.h) and reads back as \udc80 to \udcff.
+char* WriteSpecialCharacter(char* out, char32_t c)
+{
     switch (c) {
     case U'"': return Write(out, "\\\"");
     case U'\\': return Write(out, "\\\\");
@@ -47,12 +63,9 @@ char* WriteSpecialCharacter(char* out, char32_t c)
     case U'\t': return Write(out, "\\t");
     default: break;
     }
-    if (c >= 0x20)
+    if (c >= 0x20 && !IsSurrogate(c))
         return Platform::WriteUtf8(out, c);
-    out = Write(out, "\\u00");
-    *out++ = kHex[(c >> 4) & 0xF];
-    *out++ = kHex[c & 0xF];
-    return out;
+    return WriteUnicodeEscape(out, c);
 }
 
 bool IsPlainAscii(wchar_t unit)

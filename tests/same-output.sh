@@ -9,6 +9,10 @@
 # here, and generated files of 100,000 records of each instrument (RECORDS
 # sets another count). Both programs are built with the release preset in
 # folders of this script's own under build/same-output/.
+#
+# FORMATS="trace" STREAMS="out status" narrows the comparison to those formats
+# and streams, with the instrument named on every run: what must stay the
+# same when only the messages and the other formats change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
@@ -63,7 +67,7 @@ compare() { # arguments of ta5-import
         sed -i "s#$out/$side/bin#BIN#g" "$work/$side.out"
     done
     compared=$((compared + 1))
-    for stream in out err status; do
+    for stream in ${STREAMS:-out err status}; do
         if ! cmp -s "$work/base.$stream" "$work/current.$stream"; then
             differed=$((differed + 1))
             echo "DIFFERS ($stream): ta5-import $*"
@@ -73,19 +77,21 @@ compare() { # arguments of ta5-import
 }
 
 files=(*)
-for format in table csv json summary trace; do
+for format in ${FORMATS:-table csv json summary trace}; do
     for device in 3TA5 4TA5; do
         for file in "${files[@]}" missing.txt; do
             compare --device "$device" --format "$format" "$file"
         done
         compare --device "$device" --format "$format" "${files[@]}" missing.txt
     done
-    compare --format "$format" site-3ta5.txt traverse-4ta5.rsv
+    [[ -n ${FORMATS:-} ]] || compare --format "$format" site-3ta5.txt traverse-4ta5.rsv
 done
-compare --info
-compare --help
-compare --device 5TA5 site-3ta5.txt
-compare --format xml site-3ta5.txt
+if [[ -z ${FORMATS:-} ]]; then
+    compare --info
+    compare --help
+    compare --device 5TA5 site-3ta5.txt
+    compare --format xml site-3ta5.txt
+fi
 
 echo "$compared compared, $differed differed"
 [ "$differed" -eq 0 ]

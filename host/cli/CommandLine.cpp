@@ -1,5 +1,6 @@
 #include "host/cli/CommandLine.h"
 
+#include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
 #include "host/cli/Program.h"
 #include "host/NumberText.h"
@@ -10,24 +11,28 @@
 #include <boost/algorithm/string/predicate.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: ta5-import [--device 3TA5|4TA5|N] [--format table|csv|json|summary|trace] FILE...\n"
+    "Usage: ta5-import [--device auto|3TA5|4TA5|N] [--format table|csv|json|summary|trace] [--strict] [--quiet]\n"
+    "                  [-o FILE [--force]] FILE...|-\n"
     "       ta5-import configure\n"
     "       ta5-import --info\n"
     "       ta5-import --version\n"
     "Run 'ta5-import --help' for more.\n";
 
 constexpr const char* kFooter =
-    "Formats: table (the default: per file, aligned columns, angles in degrees, minutes and seconds, "
-    "lengths in metres), csv and json (one row per station, orientation and point, decimal degrees and "
-    "metres), summary (per file: records, stations, orientations, points and error), trace (every call "
+    "Formats: table (the default: per file, in 80 columns, angles in degrees, minutes and seconds, "
+    "lengths in metres), csv and json (one row per job record, station and point, decimal degrees and "
+    "metres), summary (per file: instrument, records, jobs, stations, points and messages), trace (every call "
     "the plug-in makes on the host, one JSON object a line).\n"
-    "Exit status: 0 every file was imported, 1 a file reported an error, 2 a usage error or a plug-in "
-    "library or settings file that cannot be used.";
+    "Warnings (standard error) name the file, line and record of each doubtful value or line.\n"
+    "Exit status: 0 every file was imported, 1 a file reported an error (or had a warning, with --strict), 2 a "
+    "usage error, a plug-in library or settings file that cannot be used, or an output file that may not be "
+    "replaced.";
 
 constexpr std::pair<const char*, OutputFormat> kFormatNames[] = {
     {"table", OutputFormat::Table},     {"csv", OutputFormat::Csv},     {"json", OutputFormat::Json},
@@ -42,8 +47,10 @@ constexpr const char* kConfigureFooter =
 
 struct Options {
     CLI::Option* device;
+    std::string deviceText;
     CLI::Option* format;
     CLI::Option* files;
+    CLI::Option* output;
     CLI::Option* info;
     CLI::App* configure;
 };
@@ -64,13 +71,19 @@ CLI::Validator ToNumber(Read read, std::string expected)
         "");
 }
 
-Options DefineOptions(CLI::App& app, CommandLine& line, int& device)
+void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
 {
-    Options options{};
-    options.device = app.add_option("--device", device, "the instrument: 3TA5, 4TA5 or a device type number "
-                                                        "(default: the saved setting)")
-                         ->type_name("3TA5|4TA5|N")
-                         ->transform(ToNumber(ReadDeviceType, "3TA5, 4TA5 or an integer"));
+    options.device = app.add_option("--device", options.deviceText,
+                                    "the instrument: auto (detected for each file), 3TA5, 4TA5 or a device type "
+                                    "number (default: the saved setting, else auto)")
+                         ->type_name("auto|3TA5|4TA5|N")
+                         ->check(CLI::Validator(
+                             [](std::string& text) {
+                                 return IsAutoDevice(text) || ReadDeviceType(text)
+                                            ? std::string()
+                                            : "expected auto, 3TA5, 4TA5 or an integer, not '" + text + "'";
+                             },
+                             ""));
     options.format = app.add_option("--format", line.format, "what to show: table (the default), csv, json, "
                                                              "summary or trace")
                          ->type_name("FORMAT")
@@ -79,6 +92,12 @@ Options DefineOptions(CLI::App& app, CommandLine& line, int& device)
         ->type_name("PATH");
     app.add_option("--settings", line.settings, "the settings file (default: in the configuration folder)")
         ->type_name("FILE");
+    app.add_flag("--strict", line.strict, "exit with status 1 when a file has a warning");
+    app.add_flag("--quiet", line.quiet, "do not show warnings (they are still counted)");
+    options.output = app.add_option("-o,--output", line.output, "write the output to this file instead of "
+                                                                "standard output")
+                         ->type_name("FILE");
+    app.add_flag("--force", line.force, "let -o replace an existing file");
     app.set_version_flag("--version", std::string("ta5-import ") + TA5_VERSION, "print the program's version");
     options.info =
         app.add_flag("--info")->description("print the plug-in's name, description, GUID, type and file filter");
@@ -86,7 +105,6 @@ Options DefineOptions(CLI::App& app, CommandLine& line, int& device)
     options.configure = app.add_subcommand("configure", "choose the instrument on the plug-in's settings page "
                                                         "and save it");
     options.configure->footer(kConfigureFooter);
-    return options;
 }
 
 // The combinations that CLI11 cannot rule out by itself.
@@ -100,14 +118,56 @@ std::string FindConflict(const Options& options)
         const std::string command = configure ? "configure" : "--info";
         if (options.files->count() > 0)
             return command + " takes no data files";
-        if (options.device->count() > 0 || options.format->count() > 0)
-            return command + " takes no --device or --format";
+        if (options.device->count() > 0 || options.format->count() > 0 || options.output->count() > 0)
+            return command + " takes no --device, --format or -o";
         return {};
     }
     if (options.files->count() == 0)
         return "no data file given";
     return {};
 }
+
+// An argument that names an existing file is a file, whatever it begins with:
+// it reaches CLI11 under a stand-in that cannot be taken for an option, and
+// is given back afterwards wherever the stand-in landed.
+class CFileNameGuard {
+public:
+    explicit CFileNameGuard(std::vector<std::string>& arguments)
+    {
+        for (std::string& argument : arguments) {
+            if (argument.size() < 2 || argument[0] != '-' || !IsExistingFile(argument))
+                continue;
+            m_names.push_back(argument);
+            argument = std::string(kStandIn) + std::to_string(m_names.size() - 1);
+        }
+    }
+
+    void GiveBack(CommandLine& line) const
+    {
+        for (std::string& file : line.files)
+            GiveBack(file);
+        GiveBack(line.output);
+        GiveBack(line.plugin);
+        GiveBack(line.settings);
+    }
+
+private:
+    static constexpr std::string_view kStandIn = "\x1f";
+
+    static bool IsExistingFile(const std::string& argument)
+    {
+        std::error_code error;
+        return std::filesystem::is_regular_file(NativePath(argument), error);
+    }
+
+    void GiveBack(std::string& text) const
+    {
+        if (text.starts_with(kStandIn))
+            text = m_names.at(std::stoul(text.substr(kStandIn.size())));
+    }
+
+    std::vector<std::string> m_names;
+};
 
 int UsageError(std::string_view message)
 {
@@ -136,6 +196,11 @@ std::optional<int> ReadDeviceType(std::string_view text)
     return ReadInteger(text);
 }
 
+bool IsAutoDevice(std::string_view text)
+{
+    return boost::algorithm::iequals(text, "auto");
+}
+
 std::optional<OutputFormat> ReadOutputFormat(std::string_view text)
 {
     for (const auto& [name, format] : kFormatNames)
@@ -149,10 +214,13 @@ std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> argument
     CLI::App app("Imports 3TA5 and 4TA5 data files with the 3TA5_4TA5 plug-in and shows what it reports.",
                  "ta5-import");
     app.fallthrough();
+    // A path such as /tmp/x.txt is a file on every platform, never an option.
+    app.allow_windows_style_options(false);
     app.footer(kFooter);
     CommandLine line;
-    int device = 0;
-    const Options options = DefineOptions(app, line, device);
+    Options options{};
+    DefineOptions(app, line, options);
+    const CFileNameGuard fileNames(arguments);
     std::reverse(arguments.begin(), arguments.end());
     try {
         app.parse(arguments);
@@ -163,8 +231,12 @@ std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> argument
     }
     if (const std::string conflict = FindConflict(options); !conflict.empty())
         return UsageError(conflict);
-    if (options.device->count() > 0)
-        line.device = device;
+    fileNames.GiveBack(line);
+    if (options.device->count() > 0) {
+        line.detectDevice = IsAutoDevice(options.deviceText);
+        if (!line.detectDevice)
+            line.device = ReadDeviceType(options.deviceText);
+    }
     line.command = options.configure->parsed() ? Command::Configure
                    : options.info->count() > 0 ? Command::Info
                                                : Command::Import;

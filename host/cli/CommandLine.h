@@ -13,8 +13,19 @@ enum class Command { Import, Configure, Info };
 
 struct CommandLine {
     Command command = Command::Import;
-    // The device type the plug-in reads as its setting; none: the saved one.
+    // The device type the plug-in reads as its setting; none: the saved one,
+    // or, without one, the instrument detected for each file.
     std::optional<int> device;
+    // --device auto: each file's instrument detected, whatever was saved.
+    bool detectDevice = false;
+    // Any warning makes the exit status 1.
+    bool strict = false;
+    // Warnings are not shown (they are still counted).
+    bool quiet = false;
+    // Empty: standard output.
+    std::string output;
+    // Replace an existing output file.
+    bool force = false;
     OutputFormat format = OutputFormat::Table;
     // Empty: the plug-in library beside the executable.
     std::string plugin;
@@ -32,6 +43,9 @@ std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> argument
 // "3TA5" is device type 0, "4TA5" 1 (in any case); any integer is taken as
 // it is, since the plug-in imports every type but 0 as the 4TA5.
 std::optional<int> ReadDeviceType(std::string_view text);
+
+// "auto" in any case: the instrument detected for each file.
+bool IsAutoDevice(std::string_view text);
 
 // A format by its name, in any case.
 std::optional<OutputFormat> ReadOutputFormat(std::string_view text);

@@ -4,6 +4,7 @@
 #include "host/cli/commands/Commands.h"
 #include "host/cli/console/Console.h"
 #include "host/cli/commands/SettingsFile.h"
+#include "host/cli/console/OutputFile.h"
 
 #include "host/PluginLibrary.h"
 
@@ -32,6 +33,9 @@ int RunProgram(std::vector<std::string> arguments)
         Console::ReportProblem(error.what());
         return kExitUsageError;
     } catch (const CSettingsFileError& error) {
+        Console::ReportProblem(error.what());
+        return kExitUsageError;
+    } catch (const COutputFileError& error) {
         Console::ReportProblem(error.what());
         return kExitUsageError;
     } catch (const std::exception& error) {

@@ -39,7 +39,11 @@ const Streams& StandardStreams()
 HANDLE ConsoleFor(std::FILE* stream)
 {
     const Streams& streams = StandardStreams();
-    return stream == stdin ? streams.inConsole : stream == stdout ? streams.outConsole : streams.errorConsole;
+    if (stream == stdin)
+        return streams.inConsole;
+    if (stream == stdout)
+        return streams.outConsole;
+    return stream == stderr ? streams.errorConsole : nullptr;
 }
 
 // Written in pieces that no console version refuses, never splitting a

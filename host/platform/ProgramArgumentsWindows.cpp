@@ -2,6 +2,11 @@
 
 #include "platform/Utf8.h"
 
+// The C runtime expands wildcards in the arguments (*.txt) before wmain, as
+// Windows' own command-line programs do; an argument that matches no file
+// stays as it is.
+extern "C" int _dowildcard = -1;
+
 namespace HostPlatform {
 
 std::vector<std::string> ProgramArguments(int argc, ArgumentChar** argv)

@@ -59,12 +59,12 @@ TEST_P(ExitStatusTest, TellsWhatHappened)
 
 const ExitCase kExitCases[] = {
     {"Imported", {"GOOD"}, 0, ""},
-    {"MissingFile", {"MISSING", "GOOD"}, 1, "missing.txt: Ошибка при открытии файла\n"},
-    {"Directory", {"GOOD", "DIR"}, 1, ": Ошибка при открытии файла\n"},
-    {"UnrecognisedFile", {"BAD"}, 1, ": Неизвестный формат файла\n"},
+    {"MissingFile", {"MISSING", "GOOD"}, 1, "missing.txt: cannot open: No such file or directory (Ошибка при открытии файла)\n"},
+    {"Directory", {"GOOD", "DIR"}, 1, ": cannot open: Is a directory (Ошибка при открытии файла)\n"},
+    {"UnrecognisedFile", {"BAD"}, 1, ": no record of the 3TA5 recognised (Неизвестный формат файла)\n"},
     {"NoFile", {}, 2, "no data file given\nUsage: ta5-import"},
     {"UnknownOption", {"--colour", "GOOD"}, 2, "--colour"},
-    {"UnknownDevice", {"--device", "5TA4", "GOOD"}, 2, "expected 3TA5, 4TA5 or an integer, not '5TA4'"},
+    {"UnknownDevice", {"--device", "5TA4", "GOOD"}, 2, "expected auto, 3TA5, 4TA5 or an integer, not '5TA4'"},
     {"UnknownFormat", {"--format", "xml", "GOOD"}, 2, "not 'xml'"},
     {"InfoWithFiles", {"--info", "GOOD"}, 2, "--info takes no data files"},
     {"ConfigureWithFiles", {"configure", "GOOD"}, 2, "Usage:"},
@@ -166,10 +166,64 @@ TEST(CommandLine, NoProgressLineWithoutATerminal)
     const CTempFile large(RecordBytes({L"0010", L"A"}) + "\r\n" + std::string(40u << 20, '\0'));
     const CTa5Import program;
 
-    const RunResult result = program.Run({"--device", "3TA5", "--format", "summary", large.Path().string()});
+    const RunResult result =
+        program.Run({"--device", "3TA5", "--quiet", "--format", "summary", large.Path().string()});
 
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
+}
+
+} // namespace
+
+namespace {
+
+// On a terminal, each file's progress line takes the whole width of the one
+// before it, so that no character of a longer line ("100%") stays behind.
+TEST(CommandLine, ProgressLineLeavesNothingBehindBetweenFiles)
+{
+    const CTempFile first(RecordBytes({L"0010", L"A"}) + "\r\n" + std::string(40u << 20, '\0'), "first.txt");
+    const CTempFile second(RecordBytes({L"0010", L"B"}) + "\r\n" + std::string(40u << 20, '\0'), "second.txt");
+    const CTa5Import program;
+    const std::string command = std::string(TA5_IMPORT_PATH) + " --quiet --device 3TA5 --format summary "
+                                + first.Path().string() + " " + second.Path().string() + " >/dev/null";
+
+    // script gives the program a terminal and copies what it writes there.
+    const RunResult result = program.Run({"-qec", command, "/dev/null"}, "", "script");
+
+    std::vector<std::string> drawn;
+    std::istringstream text(result.out);
+    for (std::string piece; std::getline(text, piece, '\r');)
+        if (piece.starts_with("file "))
+            drawn.push_back(piece);
+    ASSERT_GE(drawn.size(), 2u) << result.out;
+    EXPECT_TRUE(drawn.front().starts_with("file 1/2 [")) << drawn.front();
+    EXPECT_TRUE(drawn.back().starts_with("file 2/2 [")) << drawn.back();
+    for (const std::string& line : drawn) {
+        EXPECT_EQ(line.size(), drawn.front().size()) << line;
+        EXPECT_EQ(line.find("%%"), std::string::npos) << line;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An argument that names an existing file is that file, even when it begins
+// like an option; one that names none is still an option.
+TEST(CommandLine, AFileNamedLikeAnOptionIsAFile)
+{
+    const CTempFile file(RecordBytes({L"0010", L"A", L"", L"150313"}) + "\r\n", "-x.txt");
+    const CTa5Import program;
+    const std::string run = "cd '" + file.Path().parent_path().string() + "' && " + TA5_IMPORT_PATH
+                            + " --device 3TA5 --format summary ";
+
+    const RunResult existing = program.Run({"-c", run + "-x.txt"}, "", "sh");
+    const RunResult missing = program.Run({"-c", run + "-y.txt"}, "", "sh");
+
+    EXPECT_EQ(existing.status, 0);
+    EXPECT_EQ(existing.out, "-x.txt: 3TA5, records 1, jobs 1, stations 0, points 0, unrecognised 0\n");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.err, HasSubstr("-y.txt"));
 }
 
 } // namespace

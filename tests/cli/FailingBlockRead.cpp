@@ -1,14 +1,33 @@
-// Preloaded into ta5-import by a test: the plug-in's reads of a data file,
-// blocks of 64 KiB, fail from the Nth on (TA5_FAIL_BLOCK_READ=N) as a device
-// error fails them: the stream's error state set, nothing read.
+// Preloaded into ta5-import by a test: the plug-in library's reads of one data
+// file (TA5_FAIL_READ_FILE), blocks of 64 KiB, fail from the Nth on
+// (TA5_FAIL_BLOCK_READ=N) as a device error fails them: the stream's error
+// state set, nothing read. Every other read passes.
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
+
+bool CalledByThePlugin(const void* caller)
+{
+    Dl_info info{};
+    return dladdr(caller, &info) != 0 && info.dli_fname && std::strstr(info.dli_fname, "3TA5_4TA5");
+}
+
+bool ReadsTheFile(std::FILE* stream, const char* path)
+{
+    char target[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(fileno(stream));
+    const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+    return length > 0 && std::string(target, static_cast<std::size_t>(length)) == path;
+}
 
 } // namespace
 
@@ -18,8 +37,10 @@ extern "C" __attribute__((visibility("default"))) std::size_t fread(void* buffer
     using Read = std::size_t (*)(void*, std::size_t, std::size_t, std::FILE*);
     static const auto real = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "fread"));
     static const char* const failing = std::getenv("TA5_FAIL_BLOCK_READ");
+    static const char* const file = std::getenv("TA5_FAIL_READ_FILE");
     static long blockReads = 0;
-    if (failing && size * count >= kBlockSize && ++blockReads >= std::atol(failing)) {
+    if (failing && file && size * count >= kBlockSize && CalledByThePlugin(__builtin_return_address(0))
+        && ReadsTheFile(stream, file) && ++blockReads >= std::atol(failing)) {
         stream->_flags |= _IO_ERR_SEEN;
         return 0;
     }

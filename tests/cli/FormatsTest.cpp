@@ -15,7 +15,8 @@ namespace {
 
 // A job record whose station name needs quoting in CSV and escaping in JSON,
 // with a back-sight and its angle but no height, and one polar observation.
-// At the end the back-sight, which no observation named, becomes a point.
+// At the end the back-sight, which no observation named, becomes a point of
+// the last record.
 class FormatsTest : public testing::Test {
 protected:
     FormatsTest()
@@ -32,14 +33,14 @@ protected:
     std::string Path() const { return m_file.Path().string(); }
 
     // The rows the file yields, in decimal degrees and metres.
-    json ExpectedRows() const
+    static json ExpectedRows()
     {
         const double backsightAngle = 123 + 45 / 60.0 + 30 / 3600.0;
-        json station = Row(0, "station", "A,\"1\"");
-        station["code"] = "K1";
-        station["date"] = "20130315";
-        json orientation = Row(0, "orientation", "B");
-        orientation["horizontal_angle"] = backsightAngle;
+        json job = Row(0, "job", "A,\"1\"");
+        job["code"] = "K1";
+        job["date"] = "20130315";
+        job["backsight"] = "B";
+        job["orientation_angle"] = backsightAngle;
         json point = Row(1, "point", "P1");
         point["distance"] = 12.345;
         point["horizontal_angle"] = 45 + 15 / 60.0 + 30 / 3600.0;
@@ -48,22 +49,30 @@ protected:
         point["height"] = 1.6;
         json backsight = Row(1, "point", "B");
         backsight["horizontal_angle"] = backsightAngle;
-        return json::array({station, orientation, point, backsight});
+        return json::array({job, point, backsight});
+    }
+
+    static std::vector<std::string> RowColumnNames()
+    {
+        return {"record", "kind", "name", "code", "date", "backsight", "x", "y", "z", "horizontal_angle",
+                "vertical_angle", "angle_mode", "distance", "distance_a", "distance_b", "height",
+                "orientation_angle", "station_height"};
     }
 
     static std::vector<std::string> ColumnNames()
     {
-        return {"file", "record", "kind", "name", "code", "date", "x", "y", "z", "horizontal_angle",
-                "vertical_angle", "angle_mode", "distance", "distance_a", "distance_b", "height", "station_height"};
+        std::vector<std::string> names = {"file", "device"};
+        for (const std::string& name : RowColumnNames())
+            names.push_back(name);
+        return names;
     }
 
 private:
-    json Row(int record, const char* kind, const char* name) const
+    static json Row(int record, const char* kind, const char* name)
     {
         json row;
-        for (const std::string& column : ColumnNames())
+        for (const std::string& column : RowColumnNames())
             row[column] = nullptr;
-        row["file"] = Path();
         row["record"] = record;
         row["kind"] = kind;
         row["name"] = name;
@@ -100,33 +109,41 @@ TEST_F(FormatsTest, CsvHasAHeaderAndOneRecordPerRow)
     EXPECT_EQ(records[0], ColumnNames());
     for (std::size_t row = 0; row < expected.size(); ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
+        json fields = expected[row];
+        fields["file"] = Path();
+        fields["device"] = "3TA5";
         ASSERT_EQ(records[row + 1].size(), ColumnNames().size());
         for (std::size_t k = 0; k < ColumnNames().size(); ++k)
-            ExpectField(records[row + 1][k], expected[row][ColumnNames()[k]], ColumnNames()[k]);
+            ExpectField(records[row + 1][k], fields[ColumnNames()[k]], ColumnNames()[k]);
     }
 }
 
-TEST_F(FormatsTest, JsonIsOneDocumentOfRows)
+TEST_F(FormatsTest, JsonIsOneDocumentOfFilesWithTheirRows)
 {
     const RunResult result = Run("json");
     ASSERT_EQ(result.status, 0);
 
-    EXPECT_EQ(json::parse(result.out), ExpectedRows());
+    const json files = json::parse(result.out);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0]["file"], Path());
+    EXPECT_EQ(files[0]["device"], "3TA5");
+    EXPECT_EQ(files[0]["records"], 2);
+    EXPECT_EQ(files[0]["messages"], json::array());
+    EXPECT_EQ(files[0]["rows"], ExpectedRows());
 }
 
+// The values most rows have in aligned columns, the rest as details; the
+// columns in which nothing was sent are left out.
 TEST_F(FormatsTest, TableAlignsTheColumnsInWhichSomethingWasSent)
 {
     const RunResult result = Run("table");
     ASSERT_EQ(result.status, 0);
 
-    const std::string gap(24, ' ');
-    EXPECT_EQ(result.out, "File: " + Path() + "\n"
-                              "Record  Kind         Name   Code  Date            Hz angle      V angle  Mode  "
-                              "Distance  Height\n"
-                              "     0  station      A,\"1\"  K1    2013-03-15\n"
-                              "     0  orientation  B" + gap + "123°45'30.0\"\n"
-                              "     1  point        P1" + gap + "45°15'30.0\"  -1°20'10.0\"  yes     12.345   1.600\n"
-                              "     1  point        B" + gap + "123°45'30.0\"\n"
+    EXPECT_EQ(result.out, "File: " + Path() + " (3TA5)\n"
+                          "Rec.  Kind   Name   Code        Hz (°)        V (°)  Dist. (m)  h (m)\n"
+                          "   0  job    A,\"1\"  K1  date 2013-03-15, back-sight B, orientation 123°45'30.0\"\n"
+                          "   1  point  P1            45°15'30.0\"  -1°20'10.0\"     12.345  1.600  mode yes\n"
+                          "   1  point  B            123°45'30.0\"\n"
                               "\n");
 }
 
@@ -135,7 +152,7 @@ TEST_F(FormatsTest, SummaryCountsPerFile)
     const RunResult result = Run("summary");
 
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, Path() + ": records 2, stations 1, orientations 1, points 2\n");
+    EXPECT_EQ(result.out, Path() + ": 3TA5, records 2, jobs 1, stations 0, points 2, unrecognised 0\n");
 }
 
 // Seconds are rounded to a tenth once, carrying into the minutes and the
@@ -163,9 +180,108 @@ TEST(Formats, KeepValuesWithoutANameAndFilesWithoutRows)
 
     const std::vector<CsvRecord> records = ReadCsv(csv.out);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[1], (CsvRecord{unnamed.Path().string(), "0", "", "", "", "", "", "", "", "", "", "", "", "",
-                                     "", "1.5", ""}));
-    EXPECT_EQ(table.out, "File: " + empty.Path().string() + "\n(no rows)\n\n");
+    EXPECT_EQ(records[1], (CsvRecord{unnamed.Path().string(), "3TA5", "0", "", "", "", "", "", "", "", "", "", "",
+                                     "", "", "", "", "1.5", "", ""}));
+    EXPECT_EQ(table.out, "File: " + empty.Path().string() + " (3TA5)\n(no rows)\n\n");
+}
+
+} // namespace
+
+namespace {
+
+// Records that name nothing keep their values in rows of their own, and a
+// job record's height stays on the job record's row.
+TEST(Formats, EachRecordHasRowsOfItsOwn)
+{
+    const CTempFile file(RecordBytes({L"0010", L"ST1", L"", L"", L"", L"", L"1200"}) + "\r\n"
+                         + RecordBytes({L"2010", L"P1", L"", L"5000", L"0100000", L"0900000", L"1500"}) + "\r\n"
+                         + RecordBytes({L"2010", L"", L"", L"9999", L"3000000", L"0450000", L"2000"}) + "\r\n"
+                         + RecordBytes({L"1010", L"", L"", L"", L"", L"", L"7777"}) + "\r\n");
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "json", file.Path().string()});
+
+    const json rows = json::parse(result.out)[0]["rows"];
+    const auto row = [&rows](std::size_t i, const char* column) { return rows.at(i).at(column); };
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(row(0, "kind"), "job");
+    EXPECT_EQ(row(0, "station_height"), 1.2);
+    EXPECT_EQ(row(1, "name"), "P1");
+    EXPECT_EQ((std::vector<json>{row(1, "distance"), row(1, "horizontal_angle"), row(1, "vertical_angle"),
+                                 row(1, "height")}),
+              (std::vector<json>{5.0, 10.0, 90.0, 1.5}));
+    EXPECT_EQ((std::vector<json>{row(2, "record"), row(2, "name"), row(2, "distance"), row(2, "horizontal_angle"),
+                                 row(2, "vertical_angle"), row(2, "height")}),
+              (std::vector<json>{2, nullptr, 9.999, 300.0, 45.0, 2.0}));
+    EXPECT_EQ((std::vector<json>{row(3, "record"), row(3, "name"), row(3, "height")}),
+              (std::vector<json>{3, nullptr, 7.777}));
+}
+
+} // namespace
+
+namespace {
+
+// A file that cannot be imported keeps its place in JSON, with its message
+// in English and the plug-in's own text beside it.
+TEST(Formats, JsonGivesEachFileItsMessages)
+{
+    const CTa5Import program;
+    const std::string missing = (program.Folder() / "missing.txt").string();
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "json", missing});
+
+    EXPECT_EQ(result.status, 1);
+    const json files = json::parse(result.out);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0]["file"], missing);
+    EXPECT_EQ(files[0]["rows"], json::array());
+    EXPECT_EQ(files[0]["messages"],
+              json::array({"cannot open: No such file or directory (Ошибка при открытии файла)"}));
+}
+
+} // namespace
+
+namespace {
+
+// Past its first rows the table streams with the columns they chose; a value
+// in a column they left out joins the details, with its heading. Details that
+// would pass the 80th column go on to lines of their own.
+TEST(Formats, TableKeepsALateValueInAColumnLeftOut)
+{
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += RecordBytes({L"2010", L"P" + std::to_wstring(i), L"", L"1000", L"0100000"}) + "\r\n";
+    bytes += RecordBytes({L"2010", L"LAST", L"", L"1000", L"0100000", L"", L"1500"}) + "\r\n";
+    bytes += RecordBytes({L"1010", L"STATION", L"", L"5432187456", L"7312456789", L"154321", L"1452"}) + "\r\n";
+    const CTempFile file(bytes);
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--device", "3TA5", file.Path().string()});
+
+    const auto has = [&result](const std::string& line) { return result.out.find(line) != std::string::npos; };
+    EXPECT_TRUE(has("\n 999  point  P999  10°00'00.0\"      1.000\n"));
+    EXPECT_TRUE(has("\n1000  point  LAST  10°00'00.0\"      1.000  h (m) 1.500, mode yes\n"));
+    EXPECT_TRUE(has("\n1001  station  STATION  h (m) 1.452, X 5432187.456 m, Y 7312456.789 m,\n"
+                    "                   Z 154.321 m\n"));
+}
+
+} // namespace
+
+namespace {
+
+// A job record and a station record that send the same calls, a name and a
+// code, are told apart by their type.
+TEST(Formats, AJobRecordIsToldFromAStationByItsType)
+{
+    const CTempFile file(RecordBytes({L"0010", L"ST1", L"K"}) + "\r\n" + RecordBytes({L"1010", L"ST1", L"K"}) + "\r\n");
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "json", file.Path().string()});
+
+    const json rows = json::parse(result.out)[0]["rows"];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["kind"], "job");
+    EXPECT_EQ(rows[1]["kind"], "station");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // A read error in the middle of a data file, as ta5-import meets it: the
 // records of the complete lines before it, then the read-error message, and
 // exit status 1. The error comes from a library preloaded into the program
-// that fails its second block read.
+// that fails the plug-in's second block read of the file.
 #include "tests/cli/Ta5Import.h"
 #include "tests/support/Records.h"
 
@@ -58,13 +58,14 @@ TEST(ReadErrorEndToEnd, TheRecordsBeforeTheErrorThenItsMessageAndExitOne)
     const CTa5Import program;
     const CScopedVariable preload("LD_PRELOAD", FAILING_BLOCK_READ_PATH);
     const CScopedVariable failing("TA5_FAIL_BLOCK_READ", "2");
+    const CScopedVariable failingFile("TA5_FAIL_READ_FILE", std::filesystem::canonical(file.Path()).string());
     // A sanitized program would refuse a library loaded before its runtime.
     const CScopedVariable sanitizer("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
 
     const RunResult result = program.Run({"--device", "3TA5", "--format", "trace", file.Path().string()});
 
     EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, testing::HasSubstr("Ошибка при чтении файла"));
+    EXPECT_THAT(result.err, testing::HasSubstr(": a read error cut the file short (Ошибка при чтении файла)\n"));
     const std::vector<std::string> lines = Lines(result.out);
     const auto records = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find(R"("op":"SetPointName")") != std::string::npos;

@@ -41,16 +41,20 @@ public:
     // A folder for the test's own files, removed with this object.
     const std::filesystem::path& Folder() const { return m_folder; }
 
-    RunResult Run(const std::vector<std::string>& arguments, const std::string& input = "") const
+    // Runs ta5-import, or another program (given the same configuration
+    // folder) that runs it.
+    RunResult Run(const std::vector<std::string>& arguments, const std::string& input = "",
+                  const std::string& program = TA5_IMPORT_PATH) const
     {
         WriteFile(m_folder / "in", input);
-        return RunWithInputFrom(arguments, m_folder / "in");
+        return RunWithInputFrom(arguments, m_folder / "in", program);
     }
 
     // Standard input read from a file or device, such as /dev/zero.
-    RunResult RunWithInputFrom(const std::vector<std::string>& arguments, const std::filesystem::path& input) const
+    RunResult RunWithInputFrom(const std::vector<std::string>& arguments, const std::filesystem::path& input,
+                               const std::string& program = TA5_IMPORT_PATH) const
     {
-        RunResult result = Execute(arguments, InputFrom(input), OutputTo(m_folder / "out"));
+        RunResult result = Execute(program, arguments, InputFrom(input), OutputTo(m_folder / "out"));
         result.out = ReadFile(m_folder / "out");
         return result;
     }
@@ -61,7 +65,7 @@ public:
                             const std::string& input = "") const
     {
         WriteFile(m_folder / "in", input);
-        return Execute(arguments, InputFrom(m_folder / "in"), redirection);
+        return Execute(TA5_IMPORT_PATH, arguments, InputFrom(m_folder / "in"), redirection);
     }
 
     static std::string ReadFile(const std::filesystem::path& path)
@@ -78,11 +82,11 @@ public:
     }
 
 private:
-    RunResult Execute(const std::vector<std::string>& arguments, const std::string& input,
-                      const std::string& output) const
+    RunResult Execute(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& input, const std::string& output) const
     {
         SetConfigurationFolder();
-        std::string command = Quote(TA5_IMPORT_PATH);
+        std::string command = Quote(program);
         for (const std::string& argument : arguments)
             command.append(" ").append(Quote(argument));
         command.append(" ").append(input).append(" ").append(output);

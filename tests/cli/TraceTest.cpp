@@ -167,8 +167,9 @@ TEST(Trace, OfSeveralFilesInOneRun)
         program.Run({"--device", "3TA5", "--format", "trace", job.Path().string(), missing, other.Path().string()});
 
     EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.err, HasSubstr(missing + ": Ошибка при открытии файла\n"));
-    EXPECT_THAT(result.err, HasSubstr(other.Path().string() + ": Неизвестный формат файла\n"));
+    EXPECT_THAT(result.err, HasSubstr(missing + ": cannot open: No such file or directory (Ошибка при открытии файла)\n"));
+    EXPECT_THAT(result.err,
+                HasSubstr(other.Path().string() + ": no record of the 3TA5 recognised (Неизвестный формат файла)\n"));
     EXPECT_THAT(Lines(result.out),
                 ElementsAreArray(std::vector<std::string>{
                     CurrentFileLine(job),

@@ -3,9 +3,16 @@
 #include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
 #include "host/cli/Program.h"
+#include "host/cli/checks/DeviceDetection.h"
+#include "host/cli/checks/FileBytes.h"
+#include "host/cli/checks/FileWarnings.h"
+#include "host/cli/checks/RecordChecks.h"
+#include "host/cli/commands/DeviceChoice.h"
 #include "host/cli/commands/ImportMonitor.h"
+#include "host/cli/commands/InputFile.h"
 #include "host/cli/LoadedPlugin.h"
 #include "host/cli/console/OutputBuffer.h"
+#include "host/cli/console/OutputFile.h"
 #include "host/cli/console/ProgressBar.h"
 #include "host/cli/commands/SettingsFile.h"
 
@@ -15,36 +22,35 @@
 
 #include "plugin/DeviceType.h"
 
+#include <optional>
+
 namespace {
 
-// The setting the plug-in loads: --device, else the saved one, else none
-// (the plug-in's own default).
-CSettingsStore ImportSettings(const CommandLine& commandLine)
+// The saved settings, unless --device makes them unneeded.
+CSettingsStore SavedSettings(const CommandLine& commandLine)
 {
-    if (commandLine.device) {
-        CSettingsStore settings;
-        settings.Set(DeviceType::kKey, *commandLine.device);
-        return settings;
-    }
+    if (commandLine.device)
+        return {};
     if (const auto path = SettingsFilePath(commandLine.settings))
         return LoadSettingsFile(*path);
     return {};
 }
 
-std::vector<std::wstring> WidePaths(const std::vector<std::string>& files)
+// --device, else the saved setting, else detection; --device auto detects
+// and falls back to the saved setting.
+DeviceSetting ReadDeviceSetting(const CommandLine& commandLine, const CSettingsStore& saved)
 {
-    std::vector<std::wstring> paths;
-    paths.reserve(files.size());
-    for (const std::string& file : files)
-        paths.push_back(WidePath(file));
-    return paths;
+    if (commandLine.device)
+        return {commandLine.device, "--device", false};
+    const std::optional<int> savedType = saved.Find(DeviceType::kKey);
+    return {savedType, "the saved setting", commandLine.detectDevice || !savedType};
 }
 
 // A plug-in failure ends the import; what it reported so far is still shown.
-bool ImportAll(CLoadedPlugin& plugin, const CommandLine& commandLine, Plugin::IImportTarget& target,
-               CProgressBar& progress)
+bool ImportFile(CLoadedPlugin& plugin, const std::wstring& path, Plugin::IImportTarget& target,
+                CProgressBar& progress)
 {
-    CFileList files(WidePaths(commandLine.files));
+    CFileList files({path});
     try {
         HostPlatform::CallPlugin([&] { plugin->Import(&files, &target); });
         return true;
@@ -67,28 +73,91 @@ bool ReferencesBalanced(const CReferenceBalance& balance)
     return imbalance.empty();
 }
 
+// One import: its output, its progress line, its host and what it found.
+class CImportRun {
+public:
+    CImportRun(const CommandLine& commandLine, CLoadedPlugin& plugin)
+        : m_commandLine(commandLine),
+          m_plugin(plugin),
+          m_format(MakeOutputFormat(commandLine.format, m_out)),
+          m_progress(WantsProgressBar(commandLine.files), commandLine.files.size()),
+          m_warnings(m_out, m_progress, commandLine.quiet),
+          m_checks(m_warnings),
+          m_monitor(*m_format, m_out, m_progress, m_checks)
+    {
+    }
+
+    // One Import call a file, with the file's settings loaded before it.
+    // Returns false when the plug-in failed, which ends the import.
+    bool Import(const std::string& argument, CSettingsStore settings, const DeviceSetting& deviceSetting)
+    {
+        const CInputFile file(argument);
+        const DeviceChoice device = ChooseDevice(m_plugin, file.Path(), deviceSetting);
+        settings.Set(DeviceType::kKey, device.type);
+        FileReport report{file.Name(), DeviceName(device.type), &m_checks.Records()};
+        m_warnings.BeginFile(report);
+        if (device.warning)
+            m_warnings.Add(*device.warning);
+        CheckFileBytes(file.Path(), m_warnings);
+        m_checks.BeginFile(file.Path(), RecordLength(device.type));
+        m_plugin->LoadSettings(&settings);
+        m_monitor.BeginFile(report, file.Path());
+        m_format->BeginFile(report);
+        const bool completed = ImportFile(m_plugin, file.PluginPath(), m_host.Target(), m_progress);
+        m_checks.EndFile();
+        m_warnings.EndFile();
+        m_format->EndFile(report);
+        m_anyWarning = m_anyWarning || report.WarningTotal() > 0;
+        return completed;
+    }
+
+    int Finish(bool completed)
+    {
+        m_format->Finish();
+        m_progress.Clear();
+        m_out.Flush();
+        const bool balanced = ReferencesBalanced(m_host.Balance());
+        if (!Console::OutputIntact()) {
+            Console::ReportProblem("the output could not be written in full");
+            return kExitFileProblem;
+        }
+        const bool doubtful = m_commandLine.strict && m_anyWarning;
+        return completed && balanced && !m_monitor.AnyFileFailed() && !doubtful ? kExitSuccess : kExitFileProblem;
+    }
+
+private:
+    const CommandLine& m_commandLine;
+    CLoadedPlugin& m_plugin;
+    COutputBuffer m_out;
+    std::unique_ptr<IOutputFormat> m_format;
+    CProgressBar m_progress;
+    CFileWarnings m_warnings;
+    CRecordChecks m_checks;
+    CImportMonitor m_monitor;
+    CRecordingHost m_host{m_monitor};
+    bool m_anyWarning = false;
+};
+
 } // namespace
 
 int RunImport(const CommandLine& commandLine)
 {
-    CSettingsStore settings = ImportSettings(commandLine);
+    const CSettingsStore saved = SavedSettings(commandLine);
+    const DeviceSetting deviceSetting = ReadDeviceSetting(commandLine, saved);
     CLoadedPlugin plugin(PluginLibraryPath(commandLine.plugin));
-    plugin->LoadSettings(&settings);
-
-    COutputBuffer out;
-    const auto format = MakeOutputFormat(commandLine.format, out);
-    CProgressBar progress(WantsProgressBar(commandLine.files), commandLine.files.size());
-    CImportMonitor monitor(*format, out, progress);
-    CRecordingHost host(monitor);
-    const bool completed = ImportAll(plugin, commandLine, host.Target(), progress);
-    format->Finish();
-    progress.Clear();
-    out.Flush();
-
-    const bool balanced = ReferencesBalanced(host.Balance());
-    if (!Console::OutputIntact()) {
-        Console::ReportProblem("the output could not be written in full");
+    std::optional<COutputFile> output;
+    if (!commandLine.output.empty())
+        output.emplace(NativePath(commandLine.output), commandLine.force);
+    CImportRun run(commandLine, plugin);
+    bool completed = true;
+    for (const std::string& file : commandLine.files)
+        if (!(completed = run.Import(file, saved, deviceSetting)))
+            break;
+    const int status = run.Finish(completed);
+    // An output the run did not complete is not kept.
+    if (output && completed && Console::OutputIntact() && !output->Keep()) {
+        Console::ReportProblem("cannot write " + commandLine.output);
         return kExitFileProblem;
     }
-    return completed && balanced && !monitor.AnyFileFailed() ? kExitSuccess : kExitFileProblem;
+    return status;
 }

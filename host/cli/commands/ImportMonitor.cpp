@@ -3,15 +3,22 @@
 #include "host/cli/console/Console.h"
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/console/ProgressBar.h"
+#include "host/cli/checks/RecordChecks.h"
+#include "host/cli/commands/FileMessage.h"
+#include "host/cli/formats/VisibleText.h"
 
 #include "platform/Utf8.h"
 
 void CImportMonitor::OnCall(const HostCall& call)
 {
-    if (call.op == HostOp::SetProgress)
+    if (call.op == HostOp::SetProgress) {
         m_progress.Update(static_cast<float>(call.number));
+    } else if (call.op == HostOp::SetCurrentRecord) {
+        m_report->records += call.number >= 0 ? 1 : 0;
+    }
     else if (call.op == HostOp::SetCurrentFile || call.op == HostOp::ReportError)
         OnFileEvent(call);
+    m_checks.OnCall(call);
     m_output.OnCall(call);
 }
 
@@ -21,7 +28,6 @@ void CImportMonitor::OnFileEvent(const HostCall& call)
         ReportFileError(call.text);
         return;
     }
-    m_path.assign(call.text);
     m_progress.StartFile();
 }
 
@@ -30,7 +36,8 @@ void CImportMonitor::OnFileEvent(const HostCall& call)
 void CImportMonitor::ReportFileError(std::wstring_view message)
 {
     m_anyFileFailed = true;
+    m_report->messages.push_back(FileMessage(m_path, m_report->device, message));
     m_progress.Clear();
     m_buffer.Flush();
-    Console::WriteError(Platform::ToUtf8(m_path) + ": " + Platform::ToUtf8(message) + "\n");
+    Console::WriteError(VisibleText(m_report->path) + ": " + m_report->messages.back() + "\n");
 }

@@ -1,22 +1,33 @@
 // Watches an import on the user's behalf: reports each file's errors on
-// standard error with the file's path, drives the progress line, and passes
-// every call on to the output.
+// standard error with the file's path, counts its records into the file's
+// report, has each call checked, drives the progress line, and passes every
+// call on to the output.
 #pragma once
 
 #include "host/HostCall.h"
+#include "host/cli/formats/FileReport.h"
 
+#include <filesystem>
 #include <string>
 
 class COutputBuffer;
 class CProgressBar;
+class CRecordChecks;
 
 class CImportMonitor final : public IHostCallSink {
 public:
-    CImportMonitor(IHostCallSink& output, COutputBuffer& buffer, CProgressBar& progress)
-        : m_output(output), m_buffer(buffer), m_progress(progress)
+    CImportMonitor(IHostCallSink& output, COutputBuffer& buffer, CProgressBar& progress, CRecordChecks& checks)
+        : m_output(output), m_buffer(buffer), m_progress(progress), m_checks(checks)
     {
     }
 
+    // The report the calls of the next file fill, kept until the next file;
+    // the path the host opens it by.
+    void BeginFile(FileReport& report, std::filesystem::path path)
+    {
+        m_report = &report;
+        m_path = std::move(path);
+    }
     void OnCall(const HostCall& call) override;
 
     // Whether any file reported an error.
@@ -31,6 +42,8 @@ private:
     IHostCallSink& m_output;
     COutputBuffer& m_buffer;
     CProgressBar& m_progress;
-    std::wstring m_path;
+    CRecordChecks& m_checks;
+    FileReport* m_report = nullptr;
+    std::filesystem::path m_path;
     bool m_anyFileFailed = false;
 };

@@ -9,29 +9,30 @@ namespace Console {
 namespace {
 
 bool g_outputIntact = true;
-
-void Write(std::FILE* stream, std::string_view bytes)
-{
-    if (!HostPlatform::WriteStream(stream, bytes) && stream == stdout)
-        g_outputIntact = false;
-}
+std::FILE* g_output = stdout;
 
 } // namespace
 
+void SetOutputStream(std::FILE* stream)
+{
+    g_output = stream;
+}
+
 void WriteOut(std::string_view bytes)
 {
-    Write(stdout, bytes);
+    if (!HostPlatform::WriteStream(g_output, bytes))
+        g_outputIntact = false;
 }
 
 void FlushOut()
 {
-    if (std::fflush(stdout) != 0)
+    if (std::fflush(g_output) != 0)
         g_outputIntact = false;
 }
 
 bool OutputIntact()
 {
-    return g_outputIntact && !std::ferror(stdout);
+    return g_outputIntact && !std::ferror(g_output);
 }
 
 bool FinishOutput()
@@ -45,7 +46,7 @@ bool FinishOutput()
 
 void WriteError(std::string_view bytes)
 {
-    Write(stderr, bytes);
+    HostPlatform::WriteStream(stderr, bytes);
 }
 
 void ReportProblem(std::string_view message)

@@ -3,10 +3,14 @@
 // which is given the same text as wide characters.
 #pragma once
 
+#include <cstdio>
 #include <string_view>
 
 namespace Console {
 
+// Standard output from now on goes to this stream instead (standard output
+// again with stdout).
+void SetOutputStream(std::FILE* stream);
 void WriteOut(std::string_view bytes);
 void FlushOut();
 // False once anything written to standard output failed to arrive.

@@ -35,8 +35,10 @@ bool WantsProgressBar(const std::vector<std::string>& files)
 }
 
 // Drawn at once: the plug-in reads a whole file before its first progress.
+// The last file's line is cleared first.
 void CProgressBar::StartFile()
 {
+    Clear();
     ++m_file;
     m_percent = -1;
     Update(0.0f);
@@ -71,6 +73,9 @@ void CProgressBar::Draw()
     line.append(" [").append(filled, '#').append(kBarWidth - filled, ' ').append("] ");
     AppendInteger(line, m_percent);
     line += '%';
+    // Padded to the width Clear() blanks, so that no character of a longer
+    // line drawn before stays behind.
+    line.resize(std::max(line.size(), kLineWidth + 1), ' ');
     Console::WriteError(line);
     m_drawn = true;
 }

@@ -13,11 +13,13 @@
 
 enum class Column : std::uint8_t {
     File,
+    Device,
     Record,
     Kind,
     Name,
     Code,
     Date,
+    Backsight,
     X,
     Y,
     Z,
@@ -28,6 +30,7 @@ enum class Column : std::uint8_t {
     DistanceA,
     DistanceB,
     Height,
+    OrientationAngle,
     StationHeight,
     Count, // not a column: the number of columns
 };
@@ -35,38 +38,49 @@ enum class Column : std::uint8_t {
 // What a column holds, which decides how the table writes it.
 enum class ColumnValue : std::uint8_t { Index, Text, Date, Flag, Angle, Length };
 
+// Where the table shows a column: the few that most rows fill as columns of
+// their own, so that the table fits an 80-column terminal; the rest as
+// details at the end of the line ("back-sight B", "X 5432187.456 m"); the
+// file and its device in each file's heading.
+enum class TablePlace : std::uint8_t { Heading, Column, Detail };
+
 struct ColumnInfo {
     Column column;
     const char* name;    // in CSV headers and JSON keys
-    const char* heading; // in the table; none for the file, whose path heads each file's table
+    const char* heading; // in the table: a column's heading (with its unit) or a detail's label
     ColumnValue value;
     std::optional<Measure> measure; // the measure a number column shows
+    TablePlace place;
 };
 
 namespace ColumnTable {
 using enum Column;
 using V = ColumnValue;
 using M = Measure;
+using P = TablePlace;
 
-// column, name, table heading, value, measure
+// column, name, table heading or label, value, measure, place in the table
 inline constexpr ColumnInfo kColumns[] = {
-    {File, "file", nullptr, V::Text, {}},
-    {Record, "record", "Record", V::Index, {}},
-    {Kind, "kind", "Kind", V::Text, {}},
-    {Name, "name", "Name", V::Text, {}},
-    {Code, "code", "Code", V::Text, {}},
-    {Date, "date", "Date", V::Date, {}},
-    {X, "x", "X", V::Length, M::X},
-    {Y, "y", "Y", V::Length, M::Y},
-    {Z, "z", "Z", V::Length, M::Z},
-    {HorizontalAngle, "horizontal_angle", "Hz angle", V::Angle, M::HorizontalAngle},
-    {VerticalAngle, "vertical_angle", "V angle", V::Angle, M::VerticalAngle},
-    {AngleMode, "angle_mode", "Mode", V::Flag, {}},
-    {Distance, "distance", "Distance", V::Length, M::Distance},
-    {DistanceA, "distance_a", "Dist. A", V::Length, M::DistanceA},
-    {DistanceB, "distance_b", "Dist. B", V::Length, M::DistanceB},
-    {Height, "height", "Height", V::Length, M::Height},
-    {StationHeight, "station_height", "St. height", V::Length, M::StationHeight},
+    {File, "file", nullptr, V::Text, {}, P::Heading},
+    {Device, "device", nullptr, V::Text, {}, P::Heading},
+    {Record, "record", "Rec.", V::Index, {}, P::Column},
+    {Kind, "kind", "Kind", V::Text, {}, P::Column},
+    {Name, "name", "Name", V::Text, {}, P::Column},
+    {Code, "code", "Code", V::Text, {}, P::Column},
+    {Date, "date", "date", V::Date, {}, P::Detail},
+    {Backsight, "backsight", "back-sight", V::Text, {}, P::Detail},
+    {X, "x", "X", V::Length, M::X, P::Detail},
+    {Y, "y", "Y", V::Length, M::Y, P::Detail},
+    {Z, "z", "Z", V::Length, M::Z, P::Detail},
+    {HorizontalAngle, "horizontal_angle", "Hz (°)", V::Angle, M::HorizontalAngle, P::Column},
+    {VerticalAngle, "vertical_angle", "V (°)", V::Angle, M::VerticalAngle, P::Column},
+    {AngleMode, "angle_mode", "mode", V::Flag, {}, P::Detail},
+    {Distance, "distance", "Dist. (m)", V::Length, M::Distance, P::Column},
+    {DistanceA, "distance_a", "dist. A", V::Length, M::DistanceA, P::Detail},
+    {DistanceB, "distance_b", "dist. B", V::Length, M::DistanceB, P::Detail},
+    {Height, "height", "h (m)", V::Length, M::Height, P::Column},
+    {OrientationAngle, "orientation_angle", "orientation", V::Angle, M::OrientationAngle, P::Detail},
+    {StationHeight, "station_height", "station height", V::Length, M::StationHeight, P::Detail},
 };
 } // namespace ColumnTable
 
@@ -82,9 +96,10 @@ constexpr const ColumnInfo& Describe(Column column)
     return kColumns[static_cast<std::size_t>(column)];
 }
 
-// The file comes first: CSV and JSON write its field once per file and the
-// other columns row by row.
-inline constexpr std::span<const ColumnInfo> kColumnsAfterFile = std::span(kColumns).subspan(1);
+// The file and its device come first: CSV writes their fields once per file,
+// JSON once in each file's object, and the other columns row by row.
+inline constexpr std::size_t kFileColumnCount = 2;
+inline constexpr std::span<const ColumnInfo> kRecordColumns = std::span(kColumns).subspan(kFileColumnCount);
 
 namespace ColumnTable {
 constexpr bool EachEntryAtItsColumn()
@@ -120,7 +135,8 @@ constexpr bool EachSetterShown()
 
 static_assert(kColumnCount == static_cast<std::size_t>(Column::Count), "every column has its entry");
 static_assert(EachEntryAtItsColumn(), "each column's entry stands at the column's place");
-static_assert(kColumns[0].column == Column::File, "the file comes first");
+static_assert(kColumns[0].column == Column::File && kColumns[1].column == Column::Device,
+              "the file and its device come first");
 static_assert(EachMeasureInOneColumn(), "each measure shown in one column");
 static_assert(EachSetterShown(), "each measure a call sends shown in a column");
 } // namespace ColumnTable

@@ -1,5 +1,7 @@
 #include "host/cli/formats/CsvOutput.h"
 
+#include "host/cli/formats/VisibleText.h"
+
 #include "host/cli/console/OutputBuffer.h"
 #include "host/NumberText.h"
 
@@ -21,15 +23,24 @@ bool NeedsQuotes(std::wstring_view text)
     return false;
 }
 
-// Writes a field's text, its quotes doubled, to out, which has room for
-// kMaxUtf8Bytes a unit of text and the two quotes around it.
+// The most characters one unit of text becomes: a control's \xHH.
+constexpr std::size_t kMaxCharsPerUnit = 4;
+
+bool IsPlainAscii(std::make_unsigned_t<wchar_t> unit)
+{
+    return unit >= 0x20 && unit < 0x7F && unit != '"';
+}
+
+// Writes a field's text, its quotes doubled and its control characters but
+// the tab and the line ends escaped, to out, which has room for
+// kMaxCharsPerUnit characters a unit of text and the two quotes around it.
 char* WriteField(char* out, std::wstring_view text, bool quoted)
 {
     if (quoted)
         *out++ = '"';
     for (std::size_t i = 0; i < text.size();) {
         const auto unit = static_cast<std::make_unsigned_t<wchar_t>>(text[i]);
-        if (unit < 0x80 && unit != '"') {
+        if (IsPlainAscii(unit)) {
             *out++ = static_cast<char>(unit);
             ++i;
             continue;
@@ -37,7 +48,7 @@ char* WriteField(char* out, std::wstring_view text, bool quoted)
         const char32_t c = Platform::NextCharacter(text, i);
         if (c == U'"')
             *out++ = '"';
-        out = Platform::WriteUtf8(out, c);
+        out = IsEscapedControl(c, true) ? WriteControlEscape(out, c) : Platform::WriteUtf8(out, c);
     }
     if (quoted)
         *out++ = '"';
@@ -49,7 +60,7 @@ char* WriteField(char* out, std::wstring_view text, bool quoted)
 void AppendField(std::string& out, std::wstring_view text)
 {
     const bool quoted = NeedsQuotes(text);
-    AppendWritten(out, 2 + Platform::kMaxUtf8Bytes * text.size(),
+    AppendWritten(out, 2 + kMaxCharsPerUnit * text.size(),
                   [text, quoted](char* at) { return WriteField(at, text, quoted); });
 }
 
@@ -68,24 +79,27 @@ struct CellWriter {
 CCsvOutput::CCsvOutput(COutputBuffer& out) : m_out(out)
 {
     std::string& text = m_out.Text();
-    text += Describe(Column::File).name;
-    for (const ColumnInfo& column : kColumnsAfterFile) {
-        text += ',';
+    for (const ColumnInfo& column : kColumns) {
+        if (column.column != Column::File)
+            text += ',';
         text += column.name;
     }
     text += kLineEnd;
 }
 
+void CCsvOutput::BeginFile(const FileReport& report)
+{
+    m_fileFields.clear();
+    AppendField(m_fileFields, report.path);
+    m_fileFields += ',';
+    AppendField(m_fileFields, report.device);
+}
+
 void CCsvOutput::WriteRow(const Row& row)
 {
-    if (row.file != m_file) {
-        m_file = row.file;
-        m_fileField.clear();
-        AppendField(m_fileField, m_file);
-    }
     std::string& text = m_out.Text();
-    text += m_fileField;
-    for (const ColumnInfo& column : kColumnsAfterFile) {
+    text += m_fileFields;
+    for (const ColumnInfo& column : kRecordColumns) {
         text += ',';
         std::visit(CellWriter{text}, CellOf(row, column.column));
     }

@@ -1,5 +1,5 @@
 // Rows as CSV (RFC 4180): a header row, then one line per row with CR LF
-// line ends; numbers in decimal degrees and metres, empty fields where
+// line ends, each with its file and the instrument that read it; numbers in decimal degrees and metres, empty fields where
 // nothing was sent.
 #pragma once
 
@@ -14,13 +14,13 @@ public:
     // Writes the header row.
     explicit CCsvOutput(COutputBuffer& out);
 
+    void BeginFile(const FileReport& report) override;
     void WriteRow(const Row& row) override;
-    void EndFile(std::wstring_view) override {}
+    void EndFile(const FileReport&) override {}
     void Finish() override {}
 
 private:
     COutputBuffer& m_out;
-    // The file column is the same for all rows of a file: written once.
-    std::wstring m_file;
-    std::string m_fileField;
+    // The file's columns are the same for all its rows: written once.
+    std::string m_fileFields;
 };

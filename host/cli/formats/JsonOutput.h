@@ -1,6 +1,8 @@
-// Rows as one JSON document: an array of objects, one per row, keyed by the
+// The import as one JSON document: an array of files, each an object with
+// its path, the instrument that read it, its rows (objects keyed by the
 // column names; numbers in decimal degrees and metres, null where nothing
-// was sent.
+// was sent), its number of records, its messages, the first few warnings of
+// each kind ({"kind", "line", "record", "message"}) and the number of each.
 #pragma once
 
 #include "host/cli/formats/RowBuilder.h"
@@ -13,15 +15,14 @@ class CJsonOutput final : public IRowWriter {
 public:
     explicit CJsonOutput(COutputBuffer& out) : m_out(out) {}
 
+    void BeginFile(const FileReport& report) override;
     void WriteRow(const Row& row) override;
-    void EndFile(std::wstring_view) override {}
+    void EndFile(const FileReport& report) override;
     // Closes the array.
     void Finish() override;
 
 private:
     COutputBuffer& m_out;
+    bool m_anyFile = false;
     bool m_anyRow = false;
-    // The file member is the same for all rows of a file: written once.
-    std::wstring m_file;
-    std::string m_fileMember;
 };

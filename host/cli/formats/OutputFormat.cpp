@@ -12,7 +12,7 @@ std::unique_ptr<IOutputFormat> MakeOutputFormat(OutputFormat format, COutputBuff
     switch (format) {
     case OutputFormat::Csv: return std::make_unique<CRowBuilder>(std::make_unique<CCsvOutput>(out));
     case OutputFormat::Json: return std::make_unique<CRowBuilder>(std::make_unique<CJsonOutput>(out));
-    case OutputFormat::Summary: return std::make_unique<CSummaryOutput>(out);
+    case OutputFormat::Summary: return std::make_unique<CRowBuilder>(std::make_unique<CSummaryOutput>(out));
     case OutputFormat::Trace: return std::make_unique<CTraceOutput>(out);
     case OutputFormat::Table: break;
     }

@@ -5,8 +5,8 @@ namespace {
 Cell KindCell(RowKind kind)
 {
     switch (kind) {
+    case RowKind::Job: return std::wstring_view(L"job");
     case RowKind::Station: return std::wstring_view(L"station");
-    case RowKind::Orientation: return std::wstring_view(L"orientation");
     case RowKind::Point: return std::wstring_view(L"point");
     case RowKind::Unnamed: break;
     }
@@ -22,14 +22,14 @@ Cell TextCell(const std::wstring& text)
 
 } // namespace
 
-void Row::Begin(std::wstring_view rowFile, int rowRecord, RowKind rowKind, std::wstring_view rowName)
+void Row::Begin(int rowRecord, RowKind rowKind, std::wstring_view rowName)
 {
-    file = rowFile;
     record = rowRecord;
     kind = rowKind;
     name.assign(rowName);
     code.clear();
     date.clear();
+    backsight.clear();
     angleMode.reset();
     measures.fill(std::nullopt);
 }
@@ -42,11 +42,13 @@ Cell CellOf(const Row& row, Column column)
     }
     switch (column) {
     case Column::File: return row.file;
+    case Column::Device: return row.device;
     case Column::Record: return row.record;
     case Column::Kind: return KindCell(row.kind);
     case Column::Name: return row.kind == RowKind::Unnamed ? Cell() : Cell(std::wstring_view(row.name));
     case Column::Code: return TextCell(row.code);
     case Column::Date: return TextCell(row.date);
+    case Column::Backsight: return TextCell(row.backsight);
     case Column::AngleMode: return row.angleMode ? Cell(*row.angleMode) : Cell();
     default: return {};
     }

@@ -1,5 +1,5 @@
-// One row of an import as the row formats show it: a station, an orientation
-// or an observed point, with the values the plug-in sent for it.
+// One row of an import as the row formats show it: a job record, a station or
+// an observed point, with the values the plug-in sent for it in one record.
 #pragma once
 
 #include "host/cli/formats/Columns.h"
@@ -11,21 +11,23 @@
 #include <string_view>
 #include <variant>
 
-// Unnamed: values that arrived before anything in the file was named.
-enum class RowKind : std::uint8_t { Unnamed, Station, Orientation, Point };
+// Unnamed: values of a record that named nothing.
+enum class RowKind : std::uint8_t { Unnamed, Job, Station, Point };
 
 struct Row {
     std::wstring_view file;
-    int record = -1; // the record being parsed when the row began
+    std::wstring_view device;
+    int record = -1; // the record whose calls made the row
     RowKind kind = RowKind::Unnamed;
     std::wstring name;
     std::wstring code; // empty: not sent
     std::wstring date; // YYYYMMDD; empty: not sent
+    std::wstring backsight; // empty: not sent
     std::optional<bool> angleMode;
     std::array<std::optional<double>, kMeasureCount> measures;
 
     // Begins a new row in this object, keeping the capacity of its texts.
-    void Begin(std::wstring_view rowFile, int rowRecord, RowKind rowKind, std::wstring_view rowName);
+    void Begin(int rowRecord, RowKind rowKind, std::wstring_view rowName);
     std::optional<double>& operator[](Measure measure) { return measures[static_cast<std::size_t>(measure)]; }
 };
 

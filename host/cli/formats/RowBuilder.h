@@ -1,9 +1,11 @@
-// Turns the calls of an import into rows. SetStationName, SetOrientation and
-// SetPointName each begin a row; the values that follow attach to the latest
-// row, as the host attaches them to the latest station or point. So a job
-// record's orientation row holds the orientation angle (as its horizontal
-// angle) and the job record's height that follows it. Rows are handed on one
-// at a time, as soon as the next begins.
+// Turns the calls of an import into rows, record by record: a row holds the
+// calls of one record alone, so that a record that names nothing never lends
+// its values to the row before it. SetStationName and SetPointName each begin
+// a row; SetStationName's is the job record's row when the record's type says
+// so, or, where the host does not read the records, when the record goes on
+// with a date, a back-sight, an orientation or a station height. Values sent
+// before anything in the record was named make an unnamed row. Rows are
+// handed on one at a time, as soon as the record or the next row begins.
 #pragma once
 
 #include "host/cli/formats/OutputFormat.h"
@@ -16,10 +18,11 @@
 class IRowWriter {
 public:
     virtual ~IRowWriter() = default;
+    virtual void BeginFile(const FileReport&) {}
     // The row's texts are valid only during the call.
     virtual void WriteRow(const Row& row) = 0;
     // After the last row of each file, also of a file without rows.
-    virtual void EndFile(std::wstring_view path) = 0;
+    virtual void EndFile(const FileReport& report) = 0;
     virtual void Finish() = 0;
 };
 
@@ -27,21 +30,27 @@ class CRowBuilder final : public IOutputFormat {
 public:
     explicit CRowBuilder(std::unique_ptr<IRowWriter> writer) : m_writer(std::move(writer)) {}
 
+    void BeginFile(const FileReport& report) override;
     void OnCall(const HostCall& call) override;
-    void Finish() override;
+    void EndFile(const FileReport& report) override;
+    void Finish() override { m_writer->Finish(); }
 
 private:
-    void BeginFile(std::wstring_view path);
-    void EndFile();
+    void BeginRecord(int record);
     void BeginRow(RowKind kind, std::wstring_view name);
+    // A job record's or a station's, by the record's type.
+    RowKind StationKind() const;
     // The row the next value attaches to; an unnamed one when nothing in the
-    // file has been named yet.
+    // record has been named yet.
     Row& LatestRow();
+    // The latest row, a job record's row from now on if it was the station's.
+    Row& JobRow();
     void WriteOpenRow();
 
     std::unique_ptr<IRowWriter> m_writer;
     std::wstring m_file;
-    bool m_inFile = false;
+    std::wstring m_device;
+    const CRecordCursor* m_records = nullptr;
     int m_record = -1;
     Row m_row;
     bool m_rowOpen = false;

@@ -9,44 +9,29 @@ namespace {
 
 void AppendCount(std::string& out, const char* label, long long count)
 {
-    out.append(label).append(" ");
+    out.append(", ").append(label).append(" ");
     AppendInteger(out, count);
 }
 
 } // namespace
 
-void CSummaryOutput::OnCall(const HostCall& call)
+void CSummaryOutput::EndFile(const FileReport& report)
 {
-    switch (call.op) {
-    case HostOp::SetCurrentFile:
-        EndFile();
-        m_inFile = true;
-        m_path = Platform::ToUtf8(call.text);
-        break;
-    case HostOp::SetCurrentRecord: m_counts.records += call.number >= 0 ? 1 : 0; break;
-    case HostOp::SetStationName: ++m_counts.stations; break;
-    case HostOp::SetOrientation: ++m_counts.orientations; break;
-    case HostOp::SetPointName: ++m_counts.points; break;
-    case HostOp::ReportError: m_error = Platform::ToUtf8(call.text); break;
-    default: break;
-    }
-}
-
-void CSummaryOutput::EndFile()
-{
-    if (!m_inFile)
-        return;
+    const auto rows = [this](RowKind kind) { return m_rows[static_cast<std::size_t>(kind)]; };
     std::string& text = m_out.Text();
-    text.append(m_path).append(": ");
-    AppendCount(text, "records", m_counts.records);
-    AppendCount(text.append(", "), "stations", m_counts.stations);
-    AppendCount(text.append(", "), "orientations", m_counts.orientations);
-    AppendCount(text.append(", "), "points", m_counts.points);
-    if (!m_error.empty())
-        text.append(", error: ").append(m_error);
+    text.append(Platform::ToUtf8(report.path)).append(": ").append(Platform::ToUtf8(report.device));
+    AppendCount(text, "records", report.records);
+    AppendCount(text, "jobs", rows(RowKind::Job));
+    AppendCount(text, "stations", rows(RowKind::Station));
+    AppendCount(text, "points", rows(RowKind::Point));
+    AppendCount(text, "unrecognised", report.warningCounts[static_cast<std::size_t>(WarningKind::UnknownRecord)]);
+    if (const long long unnamed = rows(RowKind::Unnamed))
+        AppendCount(text, "unnamed", unnamed);
+    if (const long long warnings = report.WarningTotal())
+        AppendCount(text, "warnings", warnings);
+    for (const std::string& message : report.messages)
+        text.append(", error: ").append(message);
     text += '\n';
     m_out.Commit();
-    m_inFile = false;
-    m_error.clear();
-    m_counts = {};
+    m_rows.fill(0);
 }

@@ -1,32 +1,23 @@
 // The quick look at what files hold: per file, one line with its path, the
-// number of records, stations, orientations and observed points, and its
-// error message if it had one. Only counts.
+// instrument that read it, the number of records, job records, stations,
+// observed points, unrecognised records and values without a name, its
+// warnings and its messages.
+// Only counts.
 #pragma once
 
-#include "host/cli/formats/OutputFormat.h"
+#include "host/cli/formats/RowBuilder.h"
 
-#include <string>
+#include <array>
 
-class CSummaryOutput final : public IOutputFormat {
+class CSummaryOutput final : public IRowWriter {
 public:
     explicit CSummaryOutput(COutputBuffer& out) : m_out(out) {}
 
-    void OnCall(const HostCall& call) override;
-    void Finish() override { EndFile(); }
+    void WriteRow(const Row& row) override { ++m_rows[static_cast<std::size_t>(row.kind)]; }
+    void EndFile(const FileReport& report) override;
+    void Finish() override {}
 
 private:
-    struct Counts {
-        long long records = 0;
-        long long stations = 0;
-        long long orientations = 0;
-        long long points = 0;
-    };
-
-    void EndFile();
-
     COutputBuffer& m_out;
-    bool m_inFile = false;
-    std::string m_path;
-    std::string m_error;
-    Counts m_counts;
+    std::array<long long, 4> m_rows{}; // by RowKind
 };

@@ -6,15 +6,39 @@ namespace {
 
 constexpr std::string_view kGap = "  ";
 
-// The number of characters of a UTF-8 text, as a terminal shows them side
-// by side: every byte but the continuation bytes begins one.
+} // namespace
+
+// Every byte but the continuation bytes begins a character.
 std::size_t DisplayWidth(std::string_view utf8)
 {
     return static_cast<std::size_t>(std::count_if(
         utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-} // namespace
+std::size_t AppendGridLine(std::string& out, std::span<const std::string_view> cells,
+                           const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths)
+{
+    std::size_t pending = 0; // padding not yet written, dropped at the end of the line
+    std::size_t lineWidth = 0;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const std::string_view text = cells[columns[k].index];
+        const std::size_t width = DisplayWidth(text);
+        const std::size_t padding = widths[columns[k].index] > width ? widths[columns[k].index] - width : 0;
+        if (k > 0)
+            pending += kGap.size();
+        if (columns[k].align == Align::Right)
+            pending += padding;
+        if (!text.empty()) {
+            out.append(pending, ' ').append(text);
+            lineWidth += pending + width;
+            pending = 0;
+        }
+        if (columns[k].align == Align::Left)
+            pending += padding;
+    }
+    out += '\n';
+    return lineWidth;
+}
 
 void CTextGrid::Add(std::string_view cell)
 {
@@ -38,27 +62,4 @@ std::string_view CTextGrid::Cell(std::size_t row, std::size_t column) const
         return {};
     const std::size_t begin = at == 0 ? 0 : m_ends[at - 1];
     return std::string_view(m_text).substr(begin, m_ends[at] - begin);
-}
-
-void CTextGrid::AppendLines(std::string& out, const std::vector<GridColumn>& columns) const
-{
-    const std::size_t rows = (m_ends.size() + m_widths.size() - 1) / m_widths.size();
-    for (std::size_t row = 0; row < rows; ++row) {
-        std::size_t pending = 0; // padding not yet written, dropped at the end of the line
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            const std::string_view cell = Cell(row, columns[k].index);
-            const std::size_t padding = m_widths[columns[k].index] - DisplayWidth(cell);
-            if (k > 0)
-                pending += kGap.size();
-            if (columns[k].align == Align::Right)
-                pending += padding;
-            if (!cell.empty()) {
-                out.append(pending, ' ').append(cell);
-                pending = 0;
-            }
-            if (columns[k].align == Align::Left)
-                pending += padding;
-        }
-        out += '\n';
-    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,15 @@ struct GridColumn {
     Align align;
 };
 
+// Appends one line of the given columns, in that order, two spaces apart,
+// each padded to its width, without blanks at the end; cells holds every
+// column's text by its index. Returns the line's width in characters.
+std::size_t AppendGridLine(std::string& out, std::span<const std::string_view> cells,
+                           const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths);
+
+// The number of characters of a UTF-8 text, as a terminal shows them.
+std::size_t DisplayWidth(std::string_view utf8);
+
 class CTextGrid {
 public:
     explicit CTextGrid(std::size_t columnCount) : m_widths(columnCount, 0) {}
@@ -23,14 +33,13 @@ public:
     void Add(std::string_view cell);
     bool Empty() const { return m_ends.empty(); }
     void Clear();
+    // Each column's width: its widest cell's.
+    const std::vector<std::size_t>& Widths() const { return m_widths; }
 
-    // Appends every row as a line of the given columns, in that order, two
-    // spaces apart, without blanks at the end of a line.
-    void AppendLines(std::string& out, const std::vector<GridColumn>& columns) const;
-
-private:
+    std::size_t Rows() const { return (m_ends.size() + m_widths.size() - 1) / m_widths.size(); }
     std::string_view Cell(std::size_t row, std::size_t column) const;
 
+private:
     std::string m_text;
     std::vector<std::uint32_t> m_ends;  // where each cell's text ends
     std::vector<std::size_t> m_widths; // in characters

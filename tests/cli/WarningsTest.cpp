@@ -1,0 +1,116 @@
+// Doubtful files imported as the plug-in reads them, with a warning for each
+// doubt on standard error: the file, the line, the record, the problem and
+// the text; counted in the summary and in JSON; --strict makes them fail the
+// run, --quiet hides them.
+#include "tests/cli/Ta5Import.h"
+
+#include "tests/support/Records.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kJob = RecordBytes({L"0010", L"ST1", L"", L"150313"}) + "\r\n";
+
+std::string Polar(std::wstring_view name, std::wstring_view distance, std::wstring_view angle)
+{
+    return RecordBytes({L"2010", name, L"", distance, angle, L"0900000"}) + "\r\n";
+}
+
+// The record with its name's "ZZ" replaced by the two bytes of a Cyrillic
+// letter in UTF-8.
+std::string Utf8Name(std::string record)
+{
+    return record.replace(record.find("ZZ"), 2, "\xD0\xA1");
+}
+
+struct WarningCase {
+    const char* name;
+    std::string bytes;
+    const char* kind;
+    std::string warning; // after the path
+};
+
+class WarningsTest : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(WarningsTest, NamesTheProblemWhereItIs)
+{
+    const CTempFile file(GetParam().bytes);
+    const CTa5Import program;
+    const std::string path = file.Path().string();
+
+    const RunResult plain = program.Run({"--device", "3TA5", "--format", "json", path});
+    const RunResult strict = program.Run({"--device", "3TA5", "--strict", "--format", "summary", path});
+    const RunResult quiet = program.Run({"--device", "3TA5", "--quiet", "--format", "summary", path});
+
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_THAT(plain.err, HasSubstr(path + GetParam().warning + "\n"));
+    const json report = json::parse(plain.out)[0];
+    EXPECT_EQ(report["warning_counts"][GetParam().kind], 1) << report.dump();
+    EXPECT_THAT(report["warnings"], testing::Contains(testing::Truly([](const json& warning) {
+                    return warning["kind"] == GetParam().kind && warning["message"].is_string();
+                })));
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_THAT(strict.out, HasSubstr(", warnings "));
+    if (report["warning_counts"]["unknown_record"] == 1)
+        EXPECT_THAT(strict.out, HasSubstr(", unrecognised 1,"));
+    EXPECT_EQ(quiet.err, "");
+}
+
+const WarningCase kWarningCases[] = {
+    {"Minutes", kJob + Polar(L"P1", L"5000", L"0107500"), "refused_value",
+     ":2: warning: a value the converters refuse: \"010.75.00\" (record 1)"},
+    {"Letter", kJob + Polar(L"P1", L"5O00", L"0100000"), "refused_value",
+     ":2: warning: a value the converters refuse: \"5.O00\" (record 1)"},
+    {"Angle", kJob + Polar(L"P1", L"5000", L"3700000"), "out_of_range",
+     ":2: warning: an angle outside 0-360°: \"370.00.00\" (record 1)"},
+    {"Distance", kJob + Polar(L"P1", L"-5000", L"0100000"), "out_of_range",
+     ":2: warning: a negative distance: \"-5.000\" (record 1)"},
+    {"Date", RecordBytes({L"0010", L"ST1", L"", L"310223"}) + "\r\n", "bad_date",
+     ":1: warning: a date not in the calendar: \"20230231\" (record 0)"},
+    {"NoName", kJob + Polar(L"", L"9999", L"3000000"), "no_name",
+     ":2: warning: a record with values but no name: \"        2010                                9999     "
+     "3000000     0900000\" (record 1)"},
+    {"UnknownType", kJob + RecordBytes({L"7010", L"P1", L"", L"5000"}) + "\r\n", "unknown_record",
+     ":2: warning: a record whose type is not recognised: \"        7010          P1                    5000\" "
+     "(record 1)"},
+    {"Utf8", RecordBytes({L"0010", L"ST1"}) + "\r\n" + Utf8Name(Polar(L"ZZ1", L"5000", L"0100000")), "encoding",
+     ":2: warning: 1 characters of UTF-8, the first \"С\": the file is read as code page 1251, its letters will "
+     "be wrong"},
+    {"Bom", "\xEF\xBB\xBF\r\n" + kJob, "encoding",
+     ":1: warning: a UTF-8 byte order mark: the file is read as code page 1251, its letters will be wrong"},
+    {"CtrlZ", kJob + "\x1A" + Polar(L"P1", L"5000", L"0100000"), "after_ctrl_z",
+     ":2: warning: 72 bytes after a Ctrl-Z byte are ignored"},
+    {"ZeroByte", kJob + std::string("        2010") + '\0' + "          P1\r\n", "zero_byte",
+     ":2: warning: a zero byte: the rest of the line is ignored"},
+    {"CrOnly", RecordBytes({L"0010", L"ST1"}) + "\r" + RecordBytes({L"0010", L"ST2"}) + "\r", "cr_only",
+     ": warning: CR-only line ends: the plug-in reads the file as one line cut into records"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Warnings, WarningsTest, testing::ValuesIn(kWarningCases),
+                         [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
+
+// After the first few of a kind, the rest are counted, not shown.
+TEST(Warnings, AreCappedForEachKind)
+{
+    std::string bytes = kJob;
+    for (int i = 0; i < 8; ++i)
+        bytes += Polar(L"P", L"5000", L"0107500");
+    const CTempFile file(bytes);
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "json", file.Path().string()});
+
+    const json report = json::parse(result.out)[0];
+    EXPECT_EQ(report["warning_counts"]["refused_value"], 8);
+    EXPECT_EQ(report["warnings"].size(), 5u);
+    EXPECT_THAT(result.err, HasSubstr(": warning: 3 more refused_value warnings not shown\n"));
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 6);
+}
+
+} // namespace
