@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -37,15 +36,6 @@ private:
     const char* m_name;
     std::optional<std::string> m_previous;
 };
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 TEST(ReadErrorEndToEnd, TheRecordsBeforeTheErrorThenItsMessageAndExitOne)
 {

@@ -14,6 +14,16 @@
 
 #include <sys/wait.h>
 
+// The lines of a program's output, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 struct RunResult {
     int status = -1;
     std::string out;

@@ -14,15 +14,6 @@ using testing::HasSubstr;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::string CurrentFileLine(const CTempFile& file)
 {
     return R"({"op":"SetCurrentFile","args":[")" + file.Path().string() + R"("]})";
