@@ -6,6 +6,7 @@
 #include "host/FileList.h"
 #include "host/RecordingHost.h"
 #include "host/SettingsStore.h"
+#include "host/platform/PluginCall.h"
 
 #include "plugin/DeviceType.h"
 
@@ -97,7 +98,7 @@ CTrialScore TrialImport(CLoadedPlugin& plugin, const std::filesystem::path& samp
     CRecordingHost host(score);
     CFileList files({WidePath(DisplayPath(sample))});
     try {
-        plugin->Import(&files, &host.Target());
+        HostPlatform::CallPlugin([&] { plugin->Import(&files, &host.Target()); });
     } catch (...) {
         score.OnCall(HostCall{HostOp::ReportError});
     }
