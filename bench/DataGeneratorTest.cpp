@@ -7,7 +7,7 @@
 #include "host/SettingsStore.h"
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
 #include "tests/support/Records.h"

@@ -6,7 +6,7 @@
 #include "host/SettingsStore.h"
 #include "bench/BenchData.h"
 #include "bench/MinimalHost.h"
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 #include "sdk/RefPtr.h"
 
 #include <benchmark/benchmark.h>

@@ -14,7 +14,7 @@
 #include "parsers/Parser4TA5.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryFile.h"
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 #include "sdk/RefPtr.h"
 
 extern "C" Plugin::IGroundBasedMIP* CreatePlugin();

@@ -13,13 +13,14 @@
 #pragma once
 
 #include "parsers/ParserBase.h"
+#include "resources/Instruments.h"
 
 class CParser3TA5 : public CParserBase {
 public:
     explicit CParser3TA5(Plugin::IImportTarget* target) : CParserBase(target) {}
 
     // Characters per record.
-    static constexpr int kRecordLength = 84;
+    static constexpr int kRecordLength = static_cast<int>(DeviceType::kRecordLength3TA5);
 
     int GetRecordLength() override { return kRecordLength; }
 

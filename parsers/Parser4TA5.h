@@ -14,13 +14,14 @@
 #pragma once
 
 #include "parsers/ParserBase.h"
+#include "resources/Instruments.h"
 
 class CParser4TA5 : public CParserBase {
 public:
     explicit CParser4TA5(Plugin::IImportTarget* target) : CParserBase(target) {}
 
     // Characters per record.
-    static constexpr int kRecordLength = 108;
+    static constexpr int kRecordLength = static_cast<int>(DeviceType::kRecordLength4TA5);
 
     int GetRecordLength() override { return kRecordLength; }
 

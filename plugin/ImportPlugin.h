@@ -2,7 +2,7 @@
 // settings page and the import of file lists.
 #pragma once
 
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 #include "sdk/PluginImpl.h"
 
 #include <string>

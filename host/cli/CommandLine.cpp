@@ -5,7 +5,7 @@
 #include "host/cli/Program.h"
 #include "host/NumberText.h"
 
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 
 #include <CLI/CLI.hpp>
 #include <boost/algorithm/string/predicate.hpp>

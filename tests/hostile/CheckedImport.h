@@ -6,7 +6,7 @@
 #include "host/FileList.h"
 #include "host/PluginLibrary.h"
 #include "host/SettingsStore.h"
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 #include "sdk/RefPtr.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "host/FileList.h"
 #include "host/SettingsStore.h"
 #include "host/TraceFormat.h"
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"
 #include "tests/support/Records.h"

@@ -4,7 +4,7 @@
 // fail as chosen (glibc's fopencookie), read as the plug-in reads any file.
 #include "import/ImportFile.h"
 #include "import/RecordReading.h"
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 #include "tests/support/Records.h"
 #include "tests/support/TraceRecorder.h"
 

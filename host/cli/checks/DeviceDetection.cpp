@@ -8,7 +8,7 @@
 #include "host/SettingsStore.h"
 #include "host/platform/PluginCall.h"
 
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 
 #include "platform/Utf8.h"
 
@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::size_t kSampleLines = 200;
 constexpr std::size_t kMostSampleBytes = 64 << 10;
-constexpr std::size_t k3TA5RecordLength = 84;
-constexpr std::size_t k4TA5RecordLength = 108;
 
 struct Sample {
     std::string bytes;
@@ -114,7 +112,7 @@ std::wstring DeviceName(int deviceType)
 
 std::size_t RecordLength(int deviceType)
 {
-    return deviceType == DeviceType::k3TA5 ? k3TA5RecordLength : k4TA5RecordLength;
+    return deviceType == DeviceType::k3TA5 ? DeviceType::kRecordLength3TA5 : DeviceType::kRecordLength4TA5;
 }
 
 DeviceGuess GuessDevice(CLoadedPlugin& plugin, const std::filesystem::path& file)
@@ -122,7 +120,7 @@ DeviceGuess GuessDevice(CLoadedPlugin& plugin, const std::filesystem::path& file
     const Sample sample = ReadSample(file);
     if (sample.bytes.empty())
         return {};
-    if (sample.longestLine > k3TA5RecordLength && sample.longestLine <= k4TA5RecordLength)
+    if (sample.longestLine > DeviceType::kRecordLength3TA5 && sample.longestLine <= DeviceType::kRecordLength4TA5)
         return {DeviceType::k4TA5, "lines of " + std::to_string(sample.longestLine) + " characters"};
     const CSampleFile sampleFile(sample.bytes);
     const CTrialScore as3TA5 = TrialImport(plugin, sampleFile.Path(), DeviceType::k3TA5);

@@ -2,7 +2,7 @@
 
 #include "host/cli/checks/DeviceDetection.h"
 
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 
 #include "platform/Utf8.h"
 

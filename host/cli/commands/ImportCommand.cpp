@@ -20,7 +20,7 @@
 #include "host/RecordingHost.h"
 #include "host/platform/PluginCall.h"
 
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 
 #include <optional>
 

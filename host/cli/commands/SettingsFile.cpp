@@ -11,7 +11,7 @@
 #include "host/platform/ReadableFile.h"
 
 #include "platform/Utf8.h"
-#include "plugin/DeviceType.h"
+#include "resources/Instruments.h"
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/predicate.hpp>
