@@ -2,12 +2,9 @@
 
 #include "platform/Utf8.h"
 
-#include <cstdio>
-
 namespace {
 
-// Platform::FromUtf8 carries a byte that is not valid UTF-8 as this code
-// point plus the byte.
+// Where a byte that is not valid UTF-8 is carried (see platform/Utf8.h).
 constexpr char32_t kEscapedByteBase = 0xDC00;
 
 bool IsEscapedByte(char32_t c)
@@ -15,32 +12,52 @@ bool IsEscapedByte(char32_t c)
     return c >= kEscapedByteBase + 0x80 && c <= kEscapedByteBase + 0xFF;
 }
 
-void AppendEscape(std::string& out, const char* format, unsigned value)
+bool IsC1Control(char32_t c)
 {
-    char escape[8];
-    std::snprintf(escape, sizeof escape, format, value);
-    out += escape;
+    return c >= 0x80 && c < 0xA0;
+}
+
+char* WriteHex(char* out, char32_t value, int digits)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        *out++ = kHex[(value >> shift) & 0xF];
+    return out;
 }
 
 } // namespace
 
-std::string EscapeControls(std::string_view text)
+bool IsEscaped(char32_t c, bool keepTabAndLineEnds)
 {
-    const std::wstring wide = Platform::FromUtf8(text);
+    if (keepTabAndLineEnds && (c == U'\t' || c == U'\r' || c == U'\n'))
+        return false;
+    return c < 0x20 || c == 0x7F || IsC1Control(c) || IsEscapedByte(c);
+}
+
+char* WriteEscape(char* out, char32_t c)
+{
+    *out++ = '\\';
+    if (IsC1Control(c)) {
+        *out++ = 'u';
+        return WriteHex(out, c, 4);
+    }
+    *out++ = 'x';
+    return WriteHex(out, IsEscapedByte(c) ? c - kEscapedByteBase : c, 2);
+}
+
+std::string VisibleText(std::wstring_view text)
+{
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < wide.size();) {
-        const char32_t c = Platform::NextCharacter(wide, i);
-        if (c < 0x20 || c == 0x7F) {
-            AppendEscape(out, "\\x%02x", static_cast<unsigned>(c));
-        } else if (c >= 0x80 && c <= 0x9F) {
-            AppendEscape(out, "\\u%04x", static_cast<unsigned>(c));
-        } else if (IsEscapedByte(c)) {
-            AppendEscape(out, "\\x%02x", static_cast<unsigned>(c - kEscapedByteBase));
-        } else {
-            char utf8[Platform::kMaxUtf8Bytes];
-            out.append(utf8, Platform::WriteUtf8(utf8, c));
-        }
+    char buffer[kMaxEscapeChars > Platform::kMaxUtf8Bytes ? kMaxEscapeChars : Platform::kMaxUtf8Bytes];
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = Platform::NextCharacter(text, i);
+        out.append(buffer, IsEscaped(c, false) ? WriteEscape(buffer, c) : Platform::WriteUtf8(buffer, c));
     }
     return out;
+}
+
+std::string VisibleText(std::string_view utf8)
+{
+    return VisibleText(Platform::FromUtf8(utf8));
 }

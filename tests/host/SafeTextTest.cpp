@@ -21,8 +21,18 @@ TEST(SafeText, EscapesWhatATerminalWouldActOn)
     };
     for (const auto& [text, shown] : cases) {
         SCOPED_TRACE(shown);
-        EXPECT_EQ(EscapeControls(text), shown);
+        EXPECT_EQ(VisibleText(text), shown);
     }
+}
+
+// Wide text, as names and file names come: a file name's byte that was not
+// UTF-8 is carried as U+DC80 to U+DCFF and shown as that byte, apart from a
+// C1 control character of the same number.
+TEST(SafeText, ShowsWideTextByTheSameRules)
+{
+    EXPECT_EQ(VisibleText(std::wstring_view(L"A\x1b[2J\a \xDC9B\x009B \u041F\t")), "A\\x1b[2J\\x07 \\x9b\\u009b П\\x09");
+    EXPECT_FALSE(IsEscaped(U'\t', true));
+    EXPECT_TRUE(IsEscaped(U'\t', false));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "host/cli/checks/RecordChecks.h"
 
 #include "host/cli/checks/ValueRanges.h"
-#include "host/cli/formats/VisibleText.h"
+#include "host/SafeText.h"
 
 #include "platform/AnsiToWide.h"
 

@@ -5,7 +5,7 @@
 #include "host/cli/console/ProgressBar.h"
 #include "host/cli/checks/RecordChecks.h"
 #include "host/cli/commands/FileMessage.h"
-#include "host/cli/formats/VisibleText.h"
+#include "host/SafeText.h"
 
 #include "platform/Utf8.h"
 

@@ -64,7 +64,7 @@ std::optional<std::string> ReadSettingsBytes(const std::filesystem::path& path)
 void WarnOfUnknownKey(const std::filesystem::path& path, int number, const std::string& key)
 {
     Console::ReportProblem("warning: the settings file " + DisplayPath(path) + ", line " + std::to_string(number)
-                           + ": unknown key '" + EscapeControls(key) + "' (the plug-in reads "
+                           + ": unknown key '" + VisibleText(key) + "' (the plug-in reads "
                            + Platform::ToUtf8(DeviceType::kKey) + "; keys are case-sensitive)");
 }
 
@@ -97,7 +97,7 @@ CSettingsStore ReadSettings(const std::filesystem::path& path, std::string_view 
         if (!Trimmed(line).empty() && !ReadSetting(path, number, line, settings))
             throw CSettingsFileError("the settings file " + DisplayPath(path) + ", line " + std::to_string(number)
                                      + ", is not a setting of the form KEY=INTEGER: '"
-                                     + EscapeControls(Trimmed(line)) + "'");
+                                     + VisibleText(Trimmed(line)) + "'");
     }
     return settings;
 }

@@ -57,7 +57,7 @@ std::optional<int> TakeAnswer(const ComboProperty& property, const std::string& 
 {
     // Typed answers are on the terminal already; others are shown.
     if (!Console::InputIsTerminal())
-        Console::WriteOut(EscapeControls(answer) + "\n");
+        Console::WriteOut(VisibleText(answer) + "\n");
     const std::string typed = WithoutEscapeSequences(answer);
     if (typed.empty() && !answer.empty()) {
         Console::ReportProblem("keys such as the arrows do not choose: type one of " + ChoiceList(property));
@@ -66,7 +66,7 @@ std::optional<int> TakeAnswer(const ComboProperty& property, const std::string& 
     if (const auto choice = FindChoice(property, typed))
         return choice;
     std::string refusal = "'";
-    refusal.append(EscapeControls(boost::algorithm::trim_copy(typed))).append("' is not on the list: choose one of ");
+    refusal.append(VisibleText(boost::algorithm::trim_copy(typed))).append("' is not on the list: choose one of ");
     Console::ReportProblem(refusal + ChoiceList(property));
     return std::nullopt;
 }

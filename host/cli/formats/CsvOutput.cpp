@@ -1,6 +1,6 @@
 #include "host/cli/formats/CsvOutput.h"
 
-#include "host/cli/formats/VisibleText.h"
+#include "host/SafeText.h"
 
 #include "host/cli/console/OutputBuffer.h"
 #include "host/NumberText.h"
@@ -23,8 +23,8 @@ bool NeedsQuotes(std::wstring_view text)
     return false;
 }
 
-// The most characters one unit of text becomes: a control's \xHH.
-constexpr std::size_t kMaxCharsPerUnit = 4;
+// The most characters one unit of text becomes: an escape.
+constexpr std::size_t kMaxCharsPerUnit = kMaxEscapeChars;
 
 bool IsPlainAscii(std::make_unsigned_t<wchar_t> unit)
 {
@@ -48,7 +48,7 @@ char* WriteField(char* out, std::wstring_view text, bool quoted)
         const char32_t c = Platform::NextCharacter(text, i);
         if (c == U'"')
             *out++ = '"';
-        out = IsEscapedControl(c, true) ? WriteControlEscape(out, c) : Platform::WriteUtf8(out, c);
+        out = IsEscaped(c, true) ? WriteEscape(out, c) : Platform::WriteUtf8(out, c);
     }
     if (quoted)
         *out++ = '"';

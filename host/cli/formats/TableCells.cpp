@@ -1,6 +1,6 @@
 #include "host/cli/formats/TableCells.h"
 
-#include "host/cli/formats/VisibleText.h"
+#include "host/SafeText.h"
 
 #include "host/NumberText.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/formats/TableCells.h"
-#include "host/cli/formats/VisibleText.h"
+#include "host/SafeText.h"
 
 #include <algorithm>
 #include <array>
