@@ -109,7 +109,7 @@ TEST(Warnings, AreCappedForEachKind)
     const json report = json::parse(result.out)[0];
     EXPECT_EQ(report["warning_counts"]["refused_value"], 8);
     EXPECT_EQ(report["warnings"].size(), 5u);
-    EXPECT_THAT(result.err, HasSubstr(": warning: 3 more refused_value warnings not shown\n"));
+    EXPECT_THAT(result.err, HasSubstr(": warning: 3 more warnings about values the converters refuse not shown\n"));
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 6);
 }
 

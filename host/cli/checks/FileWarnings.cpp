@@ -35,8 +35,8 @@ void CFileWarnings::EndFile()
     for (const WarningKindInfo& kind : kWarningKinds) {
         const long long hidden = m_report->warningCounts[static_cast<std::size_t>(kind.kind)] - kShownPerKind;
         if (hidden > 0)
-            Show(VisibleText(m_report->path) + ": warning: " + std::to_string(hidden) + " more " + kind.name
-                 + " warnings not shown\n");
+            Show(VisibleText(m_report->path) + ": warning: " + std::to_string(hidden) + " more warnings "
+                 + kind.about + " not shown\n");
     }
 }
 

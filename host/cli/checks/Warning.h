@@ -22,20 +22,21 @@ enum class WarningKind : std::uint8_t {
 
 struct WarningKindInfo {
     WarningKind kind;
-    const char* name; // in JSON and the summary
+    const char* name;  // in JSON and the summary
+    const char* about; // the kind's warnings, as the user reads their count
 };
 
 inline constexpr WarningKindInfo kWarningKinds[] = {
-    {WarningKind::Device, "device"},
-    {WarningKind::RefusedValue, "refused_value"},
-    {WarningKind::OutOfRange, "out_of_range"},
-    {WarningKind::BadDate, "bad_date"},
-    {WarningKind::NoName, "no_name"},
-    {WarningKind::UnknownRecord, "unknown_record"},
-    {WarningKind::Encoding, "encoding"},
-    {WarningKind::AfterCtrlZ, "after_ctrl_z"},
-    {WarningKind::ZeroByte, "zero_byte"},
-    {WarningKind::CrOnly, "cr_only"},
+    {WarningKind::Device, "device", "about the instrument"},
+    {WarningKind::RefusedValue, "refused_value", "about values the converters refuse"},
+    {WarningKind::OutOfRange, "out_of_range", "about values out of range"},
+    {WarningKind::BadDate, "bad_date", "about dates not in the calendar"},
+    {WarningKind::NoName, "no_name", "about values without a name"},
+    {WarningKind::UnknownRecord, "unknown_record", "about records whose type is not recognised"},
+    {WarningKind::Encoding, "encoding", "about the encoding"},
+    {WarningKind::AfterCtrlZ, "after_ctrl_z", "about bytes after a Ctrl-Z"},
+    {WarningKind::ZeroByte, "zero_byte", "about zero bytes"},
+    {WarningKind::CrOnly, "cr_only", "about CR-only line ends"},
 };
 inline constexpr std::size_t kWarningKindCount = std::size(kWarningKinds);
 
