@@ -16,6 +16,8 @@ using testing::HasSubstr;
 namespace {
 
 const std::string kJob = RecordBytes({L"0010", L"ST1", L"", L"150313"}) + "\r\n";
+// A job record in code page 1251, whose letters beyond ASCII are not UTF-8.
+const std::string kCyrillicJob = RecordBytes({L"0010", L"СТ1", L"", L"150313"}) + "\r\n";
 
 std::string Polar(std::wstring_view name, std::wstring_view distance, std::wstring_view angle)
 {
@@ -88,6 +90,15 @@ const WarningCase kWarningCases[] = {
      ":2: warning: 72 bytes after a Ctrl-Z byte are ignored"},
     {"ZeroByte", kJob + std::string("        2010") + '\0' + "          P1\r\n", "zero_byte",
      ":2: warning: a zero byte: the rest of the line is ignored"},
+    // After a line feed and a letter that is not UTF-8, the bytes are searched
+    // for zero bytes and a Ctrl-Z alone: their lines are still counted.
+    {"ZeroBytesAfterCyrillic",
+     kCyrillicJob + Polar(L"P1", L"5000", L"0100000") + std::string("        2010") + '\0' + "    " + '\0'
+         + "     P1\r\n",
+     "zero_byte", ":3: warning: a zero byte: the rest of the line is ignored"},
+    {"CtrlZAfterCyrillic",
+     kCyrillicJob + Polar(L"P1", L"5000", L"0100000") + "\x1A\r\n\x1A" + Polar(L"P2", L"5000", L"0100000"),
+     "after_ctrl_z", ":3: warning: 72 bytes after a Ctrl-Z byte are ignored"},
     {"CrOnly", RecordBytes({L"0010", L"ST1"}) + "\r" + RecordBytes({L"0010", L"ST2"}) + "\r", "cr_only",
      ": warning: CR-only line ends: the plug-in reads the file as one line cut into records"},
 };
