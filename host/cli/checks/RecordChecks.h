@@ -24,9 +24,13 @@ public:
     const CRecordCursor& Records() const { return m_cursor; }
 
 private:
-    void BeginRecord(int index);
+    // Kept out of line, so that the path every call takes saves few registers.
+    [[gnu::noinline]] void BeginRecord(int index);
     void EndRecord();
     void OnValue(const HostCall& call);
+    [[gnu::noinline]] void OnConvert(const HostCall& call);
+    // The texts are made only when a warning is found.
+    [[gnu::cold]] void WarnQuoted(WarningKind kind, const char* problem, std::wstring_view text);
     void Warn(WarningKind kind, const std::string& problem, const std::string& text);
     // The record's text as the plug-in reads it, for a warning.
     std::string RecordText() const;
