@@ -106,6 +106,26 @@ const WarningCase kWarningCases[] = {
 INSTANTIATE_TEST_SUITE_P(Warnings, WarningsTest, testing::ValuesIn(kWarningCases),
                          [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
 
+// The host reads the file in blocks of 64 KiB: a record on a line that spans
+// two blocks, and one far beyond, are shown with their lines and texts.
+TEST(Warnings, GiveLinesAndTextsPastTheFirstBlock)
+{
+    std::string bytes = kJob; // 50 bytes, then lines of 74: line 886 spans byte 65,536
+    for (int line = 2; line <= 2000; ++line)
+        bytes += line == 886 ? Polar(L"", L"9999", L"3000000")
+                 : line == 2000 ? Polar(L"P", L"5000", L"0107500")
+                                : Polar(L"P", L"5000", L"0100000");
+    const CTempFile file(bytes);
+    const CTa5Import program;
+    const std::string path = file.Path().string();
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "summary", path});
+
+    EXPECT_EQ(result.err, path + ":886: warning: a record with values but no name: \"        2010                   "
+                                 "             9999     3000000     0900000\" (record 885)\n"
+                              + path + ":2000: warning: a value the converters refuse: \"010.75.00\" (record 1999)\n");
+}
+
 // After the first few of a kind, the rest are counted, not shown.
 TEST(Warnings, AreCappedForEachKind)
 {
