@@ -24,11 +24,12 @@ public:
     const CRecordCursor& Records() const { return m_cursor; }
 
 private:
-    // Kept out of line, so that the path every call takes saves few registers.
+    // These two kept out of line, so that the path every call takes saves few
+    // registers.
     [[gnu::noinline]] void BeginRecord(int index);
+    [[gnu::noinline]] void OnConvert(const HostCall& call);
     void EndRecord();
     void OnValue(const HostCall& call);
-    [[gnu::noinline]] void OnConvert(const HostCall& call);
     // The texts are made only when a warning is found.
     [[gnu::cold]] void WarnQuoted(WarningKind kind, const char* problem, std::wstring_view text);
     void Warn(WarningKind kind, const std::string& problem, const std::string& text);
