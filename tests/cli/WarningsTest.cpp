@@ -16,6 +16,8 @@ using testing::HasSubstr;
 namespace {
 
 const std::string kJob = RecordBytes({L"0010", L"ST1", L"", L"150313"}) + "\r\n";
+// A job record in code page 1251, whose letters beyond ASCII are not UTF-8.
+const std::string kCyrillicJob = RecordBytes({L"0010", L"СТ1", L"", L"150313"}) + "\r\n";
 
 std::string Polar(std::wstring_view name, std::wstring_view distance, std::wstring_view angle)
 {
@@ -88,12 +90,41 @@ const WarningCase kWarningCases[] = {
      ":2: warning: 72 bytes after a Ctrl-Z byte are ignored"},
     {"ZeroByte", kJob + std::string("        2010") + '\0' + "          P1\r\n", "zero_byte",
      ":2: warning: a zero byte: the rest of the line is ignored"},
+    // After a line feed and a letter that is not UTF-8, the bytes are searched
+    // for zero bytes and a Ctrl-Z alone: their lines are still counted.
+    {"ZeroBytesAfterCyrillic",
+     kCyrillicJob + Polar(L"P1", L"5000", L"0100000") + std::string("        2010") + '\0' + "    " + '\0'
+         + "     P1\r\n",
+     "zero_byte", ":3: warning: a zero byte: the rest of the line is ignored"},
+    {"CtrlZAfterCyrillic",
+     kCyrillicJob + Polar(L"P1", L"5000", L"0100000") + "\x1A\r\n\x1A" + Polar(L"P2", L"5000", L"0100000"),
+     "after_ctrl_z", ":3: warning: 72 bytes after a Ctrl-Z byte are ignored"},
     {"CrOnly", RecordBytes({L"0010", L"ST1"}) + "\r" + RecordBytes({L"0010", L"ST2"}) + "\r", "cr_only",
      ": warning: CR-only line ends: the plug-in reads the file as one line cut into records"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Warnings, WarningsTest, testing::ValuesIn(kWarningCases),
                          [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
+
+// The host reads the file in blocks of 64 KiB: a record on a line that spans
+// two blocks, and one far beyond, are shown with their lines and texts.
+TEST(Warnings, GiveLinesAndTextsPastTheFirstBlock)
+{
+    std::string bytes = kJob; // 50 bytes, then lines of 74: line 886 spans byte 65,536
+    for (int line = 2; line <= 2000; ++line)
+        bytes += line == 886 ? Polar(L"", L"9999", L"3000000")
+                 : line == 2000 ? Polar(L"P", L"5000", L"0107500")
+                                : Polar(L"P", L"5000", L"0100000");
+    const CTempFile file(bytes);
+    const CTa5Import program;
+    const std::string path = file.Path().string();
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "summary", path});
+
+    EXPECT_EQ(result.err, path + ":886: warning: a record with values but no name: \"        2010                   "
+                                 "             9999     3000000     0900000\" (record 885)\n"
+                              + path + ":2000: warning: a value the converters refuse: \"010.75.00\" (record 1999)\n");
+}
 
 // After the first few of a kind, the rest are counted, not shown.
 TEST(Warnings, AreCappedForEachKind)

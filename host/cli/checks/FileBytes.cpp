@@ -43,6 +43,16 @@ bool LooksLikeUtf16(std::string_view first)
     return first.size() >= 4 && static_cast<std::size_t>(zeros) * 3 > first.size();
 }
 
+// Found line by line with memchr, faster than a count of every byte on lines
+// of a hundred bytes.
+long long CountLineFeeds(std::string_view text)
+{
+    long long count = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        ++count;
+    return count;
+}
+
 // Walks the bytes, keeping what the warnings need.
 class CByteScan {
 public:
@@ -55,6 +65,13 @@ public:
     void Finish();
 
 private:
+    // Once the file has a line feed and a byte beyond ASCII that is not UTF-8,
+    // the line ends and the encoding have told all they can: only zero bytes
+    // and a Ctrl-Z are left to find, and the line feeds before them to count.
+    bool Settled() const { return m_lineFeeds > 0 && m_otherHighBytes > 0; }
+    // The next zero byte from i, or ctrlZ, or the end of the block; counts the
+    // line feeds passed.
+    std::size_t SkipToEvent(std::string_view block, std::size_t i, std::size_t ctrlZ);
     void ScanByte(std::string_view block, std::size_t& i);
 
     CFileWarnings& m_warnings;
@@ -118,8 +135,12 @@ std::size_t SkipPlain(std::string_view block, std::size_t i)
 
 bool CByteScan::Scan(std::string_view block)
 {
+    const std::size_t ctrlZ = std::min(block.find(kEndOfInput), block.size());
     for (std::size_t i = 0; i < block.size();) {
-        if (!m_pendingCr && IsPlain(block[i])) {
+        if (Settled()) {
+            if ((i = SkipToEvent(block, i, ctrlZ)) == block.size())
+                break;
+        } else if (!m_pendingCr && IsPlain(block[i])) {
             i = std::max(SkipPlain(block, i), i + 1);
             continue;
         }
@@ -131,6 +152,16 @@ bool CByteScan::Scan(std::string_view block)
         ScanByte(block, i);
     }
     return true;
+}
+
+std::size_t CByteScan::SkipToEvent(std::string_view block, std::size_t i, std::size_t ctrlZ)
+{
+    const std::size_t event = std::min(block.find('\0', i), ctrlZ);
+    const long long lineFeeds = CountLineFeeds(block.substr(i, event - i));
+    m_line += lineFeeds;
+    m_lineFeeds += lineFeeds;
+    m_zeroInLine = m_zeroInLine && lineFeeds == 0;
+    return event;
 }
 
 void CByteScan::ScanByte(std::string_view block, std::size_t& i)

@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::size_t kWordLength = 12;
 
-// A calendar date written YYYYMMDD.
-bool IsCalendarDate(std::wstring_view date)
+// A calendar date written YYYYMMDD; out of line, as only a job record sends one.
+[[gnu::noinline]] bool IsCalendarDate(std::wstring_view date)
 {
     if (date.size() != 8 || date.find_first_not_of(L"0123456789") != std::wstring_view::npos)
         return false;
@@ -85,18 +85,21 @@ void CRecordChecks::OnCall(const HostCall& call)
     switch (call.op) {
     case HostOp::SetStationName:
     case HostOp::SetPointName: m_named = true; return;
-    case HostOp::Convert:
-        m_lastConverted.assign(call.text);
-        if (!call.flag)
-            Warn(WarningKind::RefusedValue, "a value the converters refuse", Quoted(call.text));
-        return;
+    case HostOp::Convert: OnConvert(call); return;
     case HostOp::SetDate:
         if (!IsCalendarDate(call.text))
-            Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(call.text));
+            WarnQuoted(WarningKind::BadDate, "a date not in the calendar", call.text);
         break;
     default: break;
     }
     OnValue(call);
+}
+
+void CRecordChecks::OnConvert(const HostCall& call)
+{
+    m_lastConverted.assign(call.text);
+    if (!call.flag)
+        WarnQuoted(WarningKind::RefusedValue, "a value the converters refuse", call.text);
 }
 
 void CRecordChecks::OnValue(const HostCall& call)
@@ -111,7 +114,7 @@ void CRecordChecks::OnValue(const HostCall& call)
     const char* problem = range == ValueRange::Angle           ? "an angle outside 0-360°"
                           : range == ValueRange::VerticalAngle ? "a vertical angle beyond 360°"
                                                                : "a negative distance";
-    Warn(WarningKind::OutOfRange, problem, Quoted(m_lastConverted));
+    WarnQuoted(WarningKind::OutOfRange, problem, m_lastConverted);
 }
 
 void CRecordChecks::BeginRecord(int index)
@@ -147,6 +150,11 @@ void CRecordChecks::EndRecord()
 void CRecordChecks::Warn(WarningKind kind, const std::string& problem, const std::string& text)
 {
     m_warnings.Add({kind, m_cursor.Line(), m_record, problem + ": " + text});
+}
+
+void CRecordChecks::WarnQuoted(WarningKind kind, const char* problem, std::wstring_view text)
+{
+    Warn(kind, problem, Quoted(text));
 }
 
 std::string CRecordChecks::RecordText() const

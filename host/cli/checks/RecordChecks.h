@@ -24,9 +24,14 @@ public:
     const CRecordCursor& Records() const { return m_cursor; }
 
 private:
-    void BeginRecord(int index);
+    // These two kept out of line, so that the path every call takes saves few
+    // registers.
+    [[gnu::noinline]] void BeginRecord(int index);
+    [[gnu::noinline]] void OnConvert(const HostCall& call);
     void EndRecord();
     void OnValue(const HostCall& call);
+    // The texts are made only when a warning is found.
+    [[gnu::cold]] void WarnQuoted(WarningKind kind, const char* problem, std::wstring_view text);
     void Warn(WarningKind kind, const std::string& problem, const std::string& text);
     // The record's text as the plug-in reads it, for a warning.
     std::string RecordText() const;

@@ -10,13 +10,12 @@ constexpr char kEndOfInput = 0x1A;
 
 void CRecordCursor::Open(const std::filesystem::path& path, std::size_t recordLength)
 {
-    m_in = std::ifstream(path, std::ios::binary);
     m_recordLength = std::max<std::size_t>(recordLength, 1);
     m_lineNumber = 0;
     m_index = -1;
     m_lineRecord = 0;
     m_lineRecords = 0;
-    m_ended = !m_in;
+    m_ended = !m_lines.Open(path);
     m_atRecord = false;
 }
 
@@ -37,7 +36,7 @@ bool CRecordCursor::MoveTo(long long index)
 
 std::string_view CRecordCursor::Bytes() const
 {
-    return std::string_view(m_line).substr(m_lineRecord * m_recordLength, m_recordLength);
+    return m_line.substr(m_lineRecord * m_recordLength, m_recordLength);
 }
 
 char CRecordCursor::TypeCharacter() const
@@ -52,18 +51,18 @@ char CRecordCursor::TypeCharacter() const
 
 bool CRecordCursor::NextLine()
 {
-    if (m_ended || !std::getline(m_in, m_line)) {
+    if (m_ended || !m_lines.Next(m_line)) {
         m_ended = true;
         return false;
     }
     ++m_lineNumber;
-    if (const std::size_t stop = m_line.find(kEndOfInput); stop != std::string::npos) {
-        m_line.resize(stop);
+    if (const std::size_t stop = m_line.find(kEndOfInput); stop != std::string_view::npos) {
+        m_line = m_line.substr(0, stop);
         m_ended = true;
     } else if (!m_line.empty() && m_line.back() == '\r') {
-        m_line.pop_back();
+        m_line.remove_suffix(1);
     }
-    if (const std::size_t zero = m_line.find('\0'); zero != std::string::npos)
-        m_line.resize(zero);
+    if (const std::size_t zero = m_line.find('\0'); zero != std::string_view::npos)
+        m_line = m_line.substr(0, zero);
     return true;
 }

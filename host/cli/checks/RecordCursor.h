@@ -5,10 +5,10 @@
 // the line an editor shows it on, holding one line at a time.
 #pragma once
 
+#include "host/cli/checks/BlockLines.h"
+
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <string>
 #include <string_view>
 
 class CRecordCursor {
@@ -26,9 +26,9 @@ public:
 private:
     bool NextLine();
 
-    std::ifstream m_in;
+    CBlockLines m_lines;
     std::size_t m_recordLength = 1;
-    std::string m_line;
+    std::string_view m_line;
     long long m_lineNumber = 0;
     long long m_index = -1;      // the current record's
     std::size_t m_lineRecord = 0; // the current record's place in its line

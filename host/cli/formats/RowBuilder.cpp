@@ -4,10 +4,36 @@
 
 namespace {
 
-// What only a job record sends after its station's name.
-bool IsJobValue(HostOp op)
+// The row a call's value belongs to: the latest, or the job record's.
+enum class RowTarget : std::uint8_t { None, Latest, Job };
+
+// What only a job record sends after its station's name goes to the job
+// record's row; the rest of a record's values to its latest row.
+constexpr RowTarget TargetOf(HostOp op)
 {
-    return op == HostOp::SetOrientationAngle || op == HostOp::SetStationHeight;
+    switch (op) {
+    case HostOp::SetBacksightName:
+    case HostOp::SetOrientation:
+    case HostOp::SetDate:
+    case HostOp::SetOrientationAngle:
+    case HostOp::SetStationHeight: return RowTarget::Job;
+    case HostOp::SetCode:
+    case HostOp::SetAngleMode: return RowTarget::Latest;
+    default: return Describe(op).measure ? RowTarget::Latest : RowTarget::None;
+    }
+}
+
+[[gnu::noinline]] void SetValue(Row& row, const HostCall& call)
+{
+    switch (call.op) {
+    case HostOp::SetBacksightName: row.backsight.assign(call.text); return;
+    // The job record's station and back-sight once more.
+    case HostOp::SetOrientation: row.backsight.assign(call.text2); return;
+    case HostOp::SetCode: row.code.assign(call.text); return;
+    case HostOp::SetDate: row.date.assign(call.text); return;
+    case HostOp::SetAngleMode: row.angleMode = call.flag; return;
+    default: row[*Describe(call.op).measure] = call.number; return;
+    }
 }
 
 } // namespace
@@ -18,16 +44,14 @@ void CRowBuilder::OnCall(const HostCall& call)
     case HostOp::SetCurrentRecord: BeginRecord(static_cast<int>(call.number)); return;
     case HostOp::SetStationName: BeginRow(StationKind(), call.text); return;
     case HostOp::SetPointName: BeginRow(RowKind::Point, call.text); return;
-    case HostOp::SetBacksightName: JobRow().backsight.assign(call.text); return;
-    // The job record's station and back-sight once more.
-    case HostOp::SetOrientation: JobRow().backsight.assign(call.text2); return;
-    case HostOp::SetCode: LatestRow().code.assign(call.text); return;
-    case HostOp::SetDate: JobRow().date.assign(call.text); return;
-    case HostOp::SetAngleMode: LatestRow().angleMode = call.flag; return;
     default: break;
     }
-    if (const auto measure = Describe(call.op).measure)
-        (IsJobValue(call.op) ? JobRow() : LatestRow())[*measure] = call.number;
+    const RowTarget target = TargetOf(call.op);
+    if (target == RowTarget::None)
+        return;
+    Row& row = target == RowTarget::Job ? JobRow() : LatestRow();
+    if (m_valuesWanted)
+        SetValue(row, call);
 }
 
 void CRowBuilder::BeginFile(const FileReport& report)
@@ -56,7 +80,7 @@ void CRowBuilder::BeginRecord(int record)
 void CRowBuilder::BeginRow(RowKind kind, std::wstring_view name)
 {
     WriteOpenRow();
-    m_row.Begin(m_record, kind, name);
+    m_row.Begin(m_record, kind, m_valuesWanted ? name : std::wstring_view());
     m_rowOpen = true;
 }
 

@@ -19,6 +19,9 @@ class IRowWriter {
 public:
     virtual ~IRowWriter() = default;
     virtual void BeginFile(const FileReport&) {}
+    // False for a writer that counts rows by their kind and reads nothing else
+    // in them: the rows are then made without their names and values.
+    virtual bool WantsValues() const { return true; }
     // The row's texts are valid only during the call.
     virtual void WriteRow(const Row& row) = 0;
     // After the last row of each file, also of a file without rows.
@@ -28,7 +31,10 @@ public:
 
 class CRowBuilder final : public IOutputFormat {
 public:
-    explicit CRowBuilder(std::unique_ptr<IRowWriter> writer) : m_writer(std::move(writer)) {}
+    explicit CRowBuilder(std::unique_ptr<IRowWriter> writer)
+        : m_writer(std::move(writer)), m_valuesWanted(m_writer->WantsValues())
+    {
+    }
 
     void BeginFile(const FileReport& report) override;
     void OnCall(const HostCall& call) override;
@@ -36,8 +42,10 @@ public:
     void Finish() override { m_writer->Finish(); }
 
 private:
-    void BeginRecord(int record);
-    void BeginRow(RowKind kind, std::wstring_view name);
+    // Out of line, as is SetValue, so that the path every call takes saves
+    // few registers.
+    [[gnu::noinline]] void BeginRecord(int record);
+    [[gnu::noinline]] void BeginRow(RowKind kind, std::wstring_view name);
     // A job record's or a station's, by the record's type.
     RowKind StationKind() const;
     // The row the next value attaches to; an unnamed one when nothing in the
@@ -48,6 +56,7 @@ private:
     void WriteOpenRow();
 
     std::unique_ptr<IRowWriter> m_writer;
+    bool m_valuesWanted;
     std::wstring m_file;
     std::wstring m_device;
     const CRecordCursor* m_records = nullptr;

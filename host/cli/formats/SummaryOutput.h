@@ -13,6 +13,7 @@ class CSummaryOutput final : public IRowWriter {
 public:
     explicit CSummaryOutput(COutputBuffer& out) : m_out(out) {}
 
+    bool WantsValues() const override { return false; }
     void WriteRow(const Row& row) override { ++m_rows[static_cast<std::size_t>(row.kind)]; }
     void EndFile(const FileReport& report) override;
     void Finish() override {}
