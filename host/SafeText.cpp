@@ -51,6 +51,11 @@ std::string VisibleText(std::wstring_view text)
     out.reserve(text.size());
     char buffer[kMaxEscapeChars > Platform::kMaxUtf8Bytes ? kMaxEscapeChars : Platform::kMaxUtf8Bytes];
     for (std::size_t i = 0; i < text.size();) {
+        // Printable ASCII, most of what names hold, goes as it is.
+        if (text[i] >= L' ' && text[i] < L'\x7F') {
+            out += static_cast<char>(text[i++]);
+            continue;
+        }
         const char32_t c = Platform::NextCharacter(text, i);
         out.append(buffer, IsEscaped(c, false) ? WriteEscape(buffer, c) : Platform::WriteUtf8(buffer, c));
     }
