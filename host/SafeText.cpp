@@ -45,10 +45,8 @@ char* WriteEscape(char* out, char32_t c)
     return WriteHex(out, IsEscapedByte(c) ? c - kEscapedByteBase : c, 2);
 }
 
-std::string VisibleText(std::wstring_view text)
+void AppendVisibleText(std::string& out, std::wstring_view text)
 {
-    std::string out;
-    out.reserve(text.size());
     char buffer[kMaxEscapeChars > Platform::kMaxUtf8Bytes ? kMaxEscapeChars : Platform::kMaxUtf8Bytes];
     for (std::size_t i = 0; i < text.size();) {
         // Printable ASCII, most of what names hold, goes as it is.
@@ -59,6 +57,13 @@ std::string VisibleText(std::wstring_view text)
         const char32_t c = Platform::NextCharacter(text, i);
         out.append(buffer, IsEscaped(c, false) ? WriteEscape(buffer, c) : Platform::WriteUtf8(buffer, c));
     }
+}
+
+std::string VisibleText(std::wstring_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    AppendVisibleText(out, text);
     return out;
 }
 

@@ -23,6 +23,8 @@ bool IsEscaped(char32_t c, bool keepTabAndLineEnds);
 // and returns its end.
 char* WriteEscape(char* out, char32_t c);
 
-// The text as UTF-8 with every character IsEscaped names escaped.
+// The text as UTF-8 with every character IsEscaped names escaped; appended
+// to out, or returned.
+void AppendVisibleText(std::string& out, std::wstring_view text);
 std::string VisibleText(std::wstring_view text);
 std::string VisibleText(std::string_view utf8);

@@ -28,7 +28,7 @@ constexpr double kLargestShortLength = 1e12;
 
 // As printf's %.3f writes it. A measurement of millimetres is mostly a short
 // decimal, written quickly and padded with zeros; others go to to_chars.
-std::string LengthText(double metres)
+void AppendLength(std::string& out, double metres)
 {
     char text[400];
     if (std::fabs(metres) < kLargestShortLength) {
@@ -37,14 +37,15 @@ std::string LengthText(double metres)
         const std::size_t point = shortest.find('.');
         const std::size_t decimals = point == std::string_view::npos ? 0 : shortest.size() - point - 1;
         if (shortest.find('e') == std::string_view::npos && decimals <= kLengthDecimals) {
-            std::string padded(shortest);
+            out.append(shortest);
             if (point == std::string_view::npos)
-                padded += '.';
-            return padded.append(kLengthDecimals - decimals, '0');
+                out += '.';
+            out.append(kLengthDecimals - decimals, '0');
+            return;
         }
     }
     const auto end = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed, kLengthDecimals).ptr;
-    return std::string(text, end);
+    out.append(text, end);
 }
 
 void AppendTwoDigits(std::string& out, long long value)
@@ -53,14 +54,15 @@ void AppendTwoDigits(std::string& out, long long value)
     out += static_cast<char>('0' + value % 10);
 }
 
-std::string AngleText(double degrees)
+void AppendAngle(std::string& text, double degrees)
 {
     if (!(std::fabs(degrees) <= kLargestDmsAngle))
-        return LengthText(degrees);
+        return AppendLength(text, degrees);
     // Rounded once, in tenths of a second, so that 59.96" carries into the
     // next minute instead of showing as 60.0".
     const long long tenths = std::llround(std::fabs(degrees) * kTenthsPerDegree);
-    std::string text = degrees < 0 && tenths > 0 ? "-" : "";
+    if (degrees < 0 && tenths > 0)
+        text += '-';
     AppendInteger(text, tenths / kTenthsPerDegree);
     text += "\u00B0";
     AppendTwoDigits(text, tenths % kTenthsPerDegree / kTenthsPerMinute);
@@ -69,36 +71,33 @@ std::string AngleText(double degrees)
     text += '.';
     text += static_cast<char>('0' + tenths % 10);
     text += '"';
-    return text;
 }
 
-std::string DateText(std::wstring_view date)
+void AppendDate(std::string& out, std::wstring_view date)
 {
     std::wstring text(date);
     if (text.size() == 8 && IsDigits(text))
         text.insert(6, 1, L'-').insert(4, 1, L'-');
-    return VisibleText(text);
-}
-
-std::string NumberText(Column column, double value)
-{
-    return Describe(column).value == ColumnValue::Angle ? AngleText(value) : LengthText(value);
+    AppendVisibleText(out, text);
 }
 
 } // namespace
 
-std::string TableCellText(Column column, const Cell& cell)
+void AppendTableCellText(std::string& out, Column column, const Cell& cell)
 {
-    if (const auto* text = std::get_if<std::wstring_view>(&cell))
-        return Describe(column).value == ColumnValue::Date ? DateText(*text) : VisibleText(*text);
-    if (const auto* value = std::get_if<double>(&cell))
-        return NumberText(column, *value);
-    if (const auto* index = std::get_if<int>(&cell)) {
-        std::string out;
+    if (const auto* text = std::get_if<std::wstring_view>(&cell)) {
+        if (Describe(column).value == ColumnValue::Date)
+            AppendDate(out, *text);
+        else
+            AppendVisibleText(out, *text);
+    } else if (const auto* value = std::get_if<double>(&cell)) {
+        if (Describe(column).value == ColumnValue::Angle)
+            AppendAngle(out, *value);
+        else
+            AppendLength(out, *value);
+    } else if (const auto* index = std::get_if<int>(&cell)) {
         AppendInteger(out, *index);
-        return out;
+    } else if (const auto* flag = std::get_if<bool>(&cell)) {
+        out += *flag ? "yes" : "no";
     }
-    if (const auto* flag = std::get_if<bool>(&cell))
-        return *flag ? "yes" : "no";
-    return {};
 }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-// The table's text for a cell of the given column, empty where nothing was
-// sent: angles in degrees, minutes and seconds to a tenth of a second
-// (-12°03'04.5"), lengths in metres to the millimetre (12.345), dates
-// YYYYMMDD as YYYY-MM-DD.
-std::string TableCellText(Column column, const Cell& cell);
+// Appends to out the table's text for a cell of the given column, nothing
+// where nothing was sent: angles in degrees, minutes and seconds to a tenth
+// of a second (-12°03'04.5"), lengths in metres to the millimetre (12.345),
+// dates YYYYMMDD as YYYY-MM-DD.
+void AppendTableCellText(std::string& out, Column column, const Cell& cell);

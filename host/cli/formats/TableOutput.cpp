@@ -100,14 +100,19 @@ void CTableOutput::WriteRow(const Row& row)
 {
     for (std::size_t k = 0; k < kTableColumnCount; ++k) {
         const Column column = kTableColumns[k]->column;
-        m_cells[k] = TableCellText(column, CellOf(row, column));
+        m_cells[k].clear();
+        AppendTableCellText(m_cells[k], column, CellOf(row, column));
     }
     std::string& details = m_cells[kDetailsCell];
     details.clear();
-    for (const ColumnInfo& column : kColumns)
-        if (column.place == TablePlace::Detail)
-            if (const std::string text = TableCellText(column.column, CellOf(row, column.column)); !text.empty())
-                AppendDetail(details, column, text);
+    for (const ColumnInfo& column : kColumns) {
+        if (column.place != TablePlace::Detail)
+            continue;
+        m_detail.clear();
+        AppendTableCellText(m_detail, column.column, CellOf(row, column.column));
+        if (!m_detail.empty())
+            AppendDetail(details, column, m_detail);
+    }
     if (m_streaming) {
         WriteStreamedRow();
         return;

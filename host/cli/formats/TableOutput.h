@@ -45,4 +45,5 @@ private:
     std::vector<std::size_t> m_widths;
     std::size_t m_valuesIndent = 0;
     std::vector<std::string> m_cells; // the row being written, by grid column
+    std::string m_detail; // one detail of the row being written
 };
