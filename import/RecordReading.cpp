@@ -1,7 +1,7 @@
 #include "import/RecordReading.h"
 
 #include "import/LineConverter.h"
-#include "import/LineReader.h"
+#include "platform/LineReader.h"
 
 #include <algorithm>
 
@@ -21,11 +21,11 @@ CRecordList ReadRecords(Platform::CTextFile& file, std::size_t recordLength,
     CRecordList records(byteTable);
     // Each byte becomes at most one character.
     records.Reserve(std::min(file.SizeHint(), kMostCharactersReserved), recordLength);
-    CLineReader reader(file);
+    Platform::CLineReader reader(file);
     std::string line;
     if (records.HoldsBytes()) {
         while (reader.Next(line))
-            records.AppendLine(std::string_view(line.c_str()), recordLength);
+            records.AppendLine(line, recordLength);
     } else {
         CLineConverter converter;
         while (reader.Next(line))

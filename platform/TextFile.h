@@ -5,24 +5,47 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace Platform {
+
+// The byte that ends a text file's input, whatever follows it.
+inline constexpr char kEndOfInput = 0x1A;
+
+// Sees a file's bytes as they are stored, before the text mode translates
+// them: for checks of what the text mode hides (a byte order mark, CR-only
+// line ends, what follows a Ctrl-Z).
+class IRawBytesSink {
+public:
+    // The next bytes read, up to the Ctrl-Z that ends the input.
+    virtual void OnBytes(std::string_view bytes) = 0;
+    // The input ended at a Ctrl-Z: after holds the bytes behind it that the
+    // same block read, unread how many more the file holds by its size.
+    virtual void OnEndOfInput(std::string_view after, std::uint64_t unread) = 0;
+
+protected:
+    ~IRawBytesSink() = default;
+};
 
 class CTextFile {
 public:
     CTextFile() = default;
     // Reads a stream already open in binary mode, and closes it at the end:
     // for a source that has no name to open it by.
-    explicit CTextFile(std::FILE* stream) : m_file(stream) {}
+    explicit CTextFile(std::FILE* stream) : m_file(stream), m_translates(true) {}
     CTextFile(const CTextFile&) = delete;
     CTextFile& operator=(const CTextFile&) = delete;
     ~CTextFile();
 
     // False when the file cannot be opened for reading (missing, no access,
-    // a directory).
+    // a directory). Reads through the platform's own text mode.
     bool Open(const std::wstring& path);
+    // The same, with the text mode's rules applied here on every platform,
+    // so that sink sees each byte before it is translated.
+    bool Open(const std::wstring& path, IRawBytesSink& sink);
 
     // The size of the file in bytes, as a hint for what reading it will take.
     std::size_t SizeHint() const;
@@ -36,6 +59,13 @@ public:
     bool Failed() const { return m_failed; }
 
 private:
+    // Opens the file's bytes as they are stored.
+    bool OpenBinary(const std::wstring& path);
+    // The text mode's rules, applied to the stored bytes.
+    std::size_t ReadTranslated(char* buffer, std::size_t size);
+    // Ends the input at a Ctrl-Z found in the count bytes just read.
+    std::size_t EndAtCtrlZ(const char* buffer, std::size_t count);
+
     // Ends the input at a read error, which the C runtime keeps as the
     // stream's error state.
     void CheckError()
@@ -45,6 +75,9 @@ private:
     }
 
     std::FILE* m_file = nullptr;
+    bool m_translates = false; // the rules applied here, not by the runtime
+    IRawBytesSink* m_sink = nullptr;
+    std::uint64_t m_consumed = 0; // stored bytes taken from the stream
     bool m_ended = false;
     bool m_failed = false;
 };

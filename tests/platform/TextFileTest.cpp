@@ -65,3 +65,44 @@ TEST(TextFile, OpensByAWideNameAndRefusesWhatIsNoReadableFile)
 }
 
 } // namespace
+
+namespace {
+
+// Collects what a sink is shown.
+class CRawBytes final : public Platform::IRawBytesSink {
+public:
+    void OnBytes(std::string_view bytes) override { stored.append(bytes); }
+    void OnEndOfInput(std::string_view after, std::uint64_t unreadBytes) override
+    {
+        afterEnd = after;
+        unread = unreadBytes;
+    }
+    std::string stored;
+    std::string afterEnd;
+    std::uint64_t unread = 0;
+};
+
+// The sink sees every stored byte the text mode reads, CRs included, and of
+// what follows a Ctrl-Z only what the block held; the rest is counted from
+// the file's size.
+TEST(TextFile, ShowsASinkTheStoredBytesAndCountsWhatFollowsCtrlZ)
+{
+    const std::string tail(100000, 'x');
+    const CTempFile file("ab\r\ncd\r\n\x1A" + tail);
+    for (const std::size_t blockSize : {std::size_t{1}, std::size_t{3}, std::size_t{1} << 16}) {
+        CRawBytes sink;
+        Platform::CTextFile text;
+        ASSERT_TRUE(text.Open(file.WidePath(), sink));
+        std::string translated;
+        std::string block(blockSize, '\0');
+        while (const std::size_t count = text.Read(block.data(), block.size()))
+            translated.append(block, 0, count);
+
+        EXPECT_EQ(translated, "ab\ncd\n") << "blocks of " << blockSize;
+        EXPECT_EQ(sink.stored, "ab\r\ncd\r\n") << "blocks of " << blockSize;
+        EXPECT_EQ(sink.afterEnd.size() + sink.unread, tail.size()) << "blocks of " << blockSize;
+        EXPECT_LE(sink.afterEnd.size(), blockSize);
+    }
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+// Splits the translated bytes of a text file into lines: the one reader of a
+// data file's lines, for the plug-in's import and for every check its host
+// makes, so that both see the same lines.
+#pragma once
+
+#include "platform/TextFile.h"
+
+#include <memory>
+#include <string>
+
+namespace Platform {
+
+class CLineReader {
+public:
+    explicit CLineReader(CTextFile& file);
+
+    // The next line without its LF, up to its first zero byte, which ends a
+    // line for every reader of it; a last line without LF counts too, but not
+    // one that a read error cut short. False at the end of the input. The
+    // bytes after a zero are never kept: the zeros of a sparse file are one
+    // line that never reaches memory.
+    bool Next(std::string& line);
+
+private:
+    bool Refill();
+    // Appends a part of the line up to its first zero byte.
+    void AppendPart(std::string& line, const char* begin, std::size_t size);
+
+    CTextFile& m_file;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_position = 0;
+    std::size_t m_size = 0;
+    bool m_lineHasZero = false; // the line read so far holds a zero byte
+};
+
+} // namespace Platform
