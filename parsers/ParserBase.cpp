@@ -3,13 +3,11 @@
 #include "converters/AngleDMSConverter.h"
 #include "converters/AngleGonDXXConverter.h"
 #include "converters/DistanceConverter.h"
+#include "resources/Instruments.h"
 
-namespace {
-
-constexpr std::size_t kWordLength = 12;
-constexpr std::size_t kShortestTypeWord = 4;
-
-} // namespace
+using DeviceType::kFewestWords;
+using DeviceType::kShortestTypeWord;
+using DeviceType::kWordLength;
 
 CParserBase::CParserBase(Plugin::IImportTarget* target)
     : m_target(target),
@@ -39,7 +37,7 @@ bool CParserBase::AngleMode(std::wstring_view variants, wchar_t modeOn) const
 void CParserBase::ParseRecord(const std::wstring& record)
 {
     SplitIntoWords(record);
-    if (m_words.size() < 2 || m_words[0].size() < kShortestTypeWord)
+    if (m_words.size() < kFewestWords || m_words[0].size() < kShortestTypeWord)
         return;
     ParseTypeWord(m_words[0]);
     switch (m_words[0][0]) {
