@@ -61,6 +61,18 @@ enum class Measure : std::uint8_t {
     StationHeight,
 };
 
+// A measure as the user reads its name, in the order of Measure.
+inline constexpr const char* kMeasureNames[] = {
+    "X", "Y", "Z", "horizontal angle", "vertical angle", "distance", "distance A", "distance B", "height",
+    "orientation angle", "station height",
+};
+static_assert(std::size(kMeasureNames) == static_cast<std::size_t>(Measure::StationHeight) + 1);
+
+constexpr const char* NameOf(Measure measure)
+{
+    return kMeasureNames[static_cast<std::size_t>(measure)];
+}
+
 // Whether a call is made on the import target or on a host object (the
 // converter provider or a converter).
 enum class HostCallee : std::uint8_t { Target, Object };

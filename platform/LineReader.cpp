@@ -29,22 +29,40 @@ void CLineReader::AppendPart(std::string& line, const char* begin, std::size_t s
 
 bool CLineReader::Next(std::string& line)
 {
-    line.clear();
-    m_lineHasZero = false;
-    bool any = false; // an empty line is a line; the empty end of the input is not
-    for (;;) {
-        if (m_position == m_size && !Refill())
+    bool ended = false;
+    return NextPiece(line, std::string::npos, ended);
+}
+
+bool CLineReader::NextPiece(std::string& piece, std::size_t most, bool& ended)
+{
+    piece.clear();
+    ended = false;
+    // An empty line is a line; the empty end of the input is not.
+    for (bool any = m_inLine;; any = true) {
+        if (m_position == m_size && !Refill()) {
+            ended = true;
+            m_inLine = m_lineHasZero = false;
             return any && !m_file.Failed();
-        any = true;
+        }
+        m_inLine = true;
         const char* begin = m_buffer.get() + m_position;
         const std::size_t available = m_size - m_position;
         const auto* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', available));
+        const std::size_t lineBytes = lineEnd ? static_cast<std::size_t>(lineEnd - begin) : available;
+        if (const std::size_t room = most - piece.size(); !m_lineHasZero && lineBytes > room) {
+            AppendPart(piece, begin, room);
+            m_position += room;
+            if (!m_lineHasZero)
+                return true;
+            continue;
+        }
+        AppendPart(piece, begin, lineBytes);
         if (lineEnd) {
-            AppendPart(line, begin, static_cast<std::size_t>(lineEnd - begin));
-            m_position += static_cast<std::size_t>(lineEnd - begin) + 1;
+            m_position += lineBytes + 1;
+            ended = true;
+            m_inLine = m_lineHasZero = false;
             return true;
         }
-        AppendPart(line, begin, available);
         m_position = m_size;
     }
 }

@@ -21,6 +21,12 @@ public:
     // line that never reaches memory.
     bool Next(std::string& line);
 
+    // The same line by line in pieces of at most most bytes, for a reader
+    // that must not hold a line of any length: ended tells whether the piece
+    // ends its line. A line that ends where a piece ends is ended by an empty
+    // piece.
+    bool NextPiece(std::string& piece, std::size_t most, bool& ended);
+
 private:
     bool Refill();
     // Appends a part of the line up to its first zero byte.
@@ -30,6 +36,7 @@ private:
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_position = 0;
     std::size_t m_size = 0;
+    bool m_inLine = false;      // a piece of the current line was read
     bool m_lineHasZero = false; // the line read so far holds a zero byte
 };
 

@@ -133,8 +133,8 @@ TEST_F(SettingsFileTest, AByteOrderMarkIsSkipped)
     const RunResult result = Import(Settings());
 
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
-    EXPECT_THAT(result.out, HasSubstr("records 1"));
+    EXPECT_THAT(result.err, HasSubstr("; read as the 4TA5 as the saved setting asks\n"));
+    EXPECT_THAT(result.out, HasSubstr(": 4TA5, records 1"));
 }
 
 // Keys are case-sensitive: 'devicetype' is not the instrument setting, and

@@ -66,13 +66,14 @@ TEST_P(WarningsTest, NamesTheProblemWhereItIs)
 
 const WarningCase kWarningCases[] = {
     {"Minutes", kJob + Polar(L"P1", L"5000", L"0107500"), "refused_value",
-     ":2: warning: a value the converters refuse: \"010.75.00\" (record 1)"},
+     ":2: warning: a horizontal angle the converters refuse: \"0107500\" (record 1)"},
     {"Letter", kJob + Polar(L"P1", L"5O00", L"0100000"), "refused_value",
-     ":2: warning: a value the converters refuse: \"5.O00\" (record 1)"},
+     ":2: warning: a distance, height or coordinate the converters refuse: \"5O00\" "
+     "(record 1)"},
     {"Angle", kJob + Polar(L"P1", L"5000", L"3700000"), "out_of_range",
-     ":2: warning: an angle outside 0-360°: \"370.00.00\" (record 1)"},
+     ":2: warning: a horizontal angle outside 0-360°: \"3700000\" (record 1)"},
     {"Distance", kJob + Polar(L"P1", L"-5000", L"0100000"), "out_of_range",
-     ":2: warning: a negative distance: \"-5.000\" (record 1)"},
+     ":2: warning: a distance below zero: \"-5000\" (record 1)"},
     {"Date", RecordBytes({L"0010", L"ST1", L"", L"310223"}) + "\r\n", "bad_date",
      ":1: warning: a date not in the calendar: \"20230231\" (record 0)"},
     {"NoName", kJob + Polar(L"", L"9999", L"3000000"), "no_name",
@@ -123,7 +124,7 @@ TEST(Warnings, GiveLinesAndTextsPastTheFirstBlock)
 
     EXPECT_EQ(result.err, path + ":886: warning: a record with values but no name: \"        2010                   "
                                  "             9999     3000000     0900000\" (record 885)\n"
-                              + path + ":2000: warning: a value the converters refuse: \"010.75.00\" (record 1999)\n");
+                              + path + ":2000: warning: a horizontal angle the converters refuse: \"0107500\" (record 1999)\n");
 }
 
 // After the first few of a kind, the rest are counted, not shown.

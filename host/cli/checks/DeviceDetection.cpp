@@ -10,37 +10,24 @@
 
 #include "resources/Instruments.h"
 
-#include "platform/Utf8.h"
+#include "platform/LineReader.h"
 
-#include <algorithm>
 #include <fstream>
+#include <numeric>
 #include <random>
+
+using DeviceType::kRecordLength3TA5;
+using DeviceType::kRecordLength4TA5;
 
 namespace {
 
-constexpr std::size_t kSampleLines = 200;
-constexpr std::size_t kMostSampleBytes = 64 << 10;
-
-struct Sample {
-    std::string bytes;
-    std::size_t longestLine = 0; // without its line end
-};
-
-Sample ReadSample(const std::filesystem::path& file)
-{
-    Sample sample;
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    for (std::size_t count = 0; count < kSampleLines && sample.bytes.size() < kMostSampleBytes; ++count) {
-        if (!std::getline(in, line))
-            break;
-        sample.bytes.append(line).append("\n");
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        sample.longestLine = std::max(sample.longestLine, line.size());
-    }
-    return sample;
-}
+// The sample the trial imports judge: enough lines for the values to speak,
+// few enough to cost little beside the import itself.
+constexpr std::size_t kSampleLines = 1000;
+constexpr std::size_t kMostSampleBytes = 256 << 10;
+// The doubtful values one reading must have, where the other has none, for
+// the evidence to be clear: one or two may be the surveyor's own mistakes.
+constexpr long long kClearlyDoubtful = 3;
 
 // A file of the sample's lines, removed with the object.
 class CSampleFile {
@@ -58,7 +45,7 @@ public:
         std::error_code ignored;
         std::filesystem::remove(m_path, ignored);
     }
-    const std::filesystem::path& Path() const { return m_path; }
+    std::wstring PluginPath() const { return WidePath(DisplayPath(m_path)); }
 
 private:
     std::filesystem::path m_path;
@@ -76,7 +63,10 @@ public:
         else if (const auto measure = Describe(call.op).measure)
             ++(IsInRange(RangeOf(*measure), call.number) ? m_sensible : m_doubtful);
     }
-    long long Score() const { return m_sensible - 2 * m_doubtful; }
+    long long Doubtful() const { return m_doubtful; }
+    // Every value makes sense, and there is one.
+    bool Clean() const { return m_doubtful == 0 && m_sensible > 0; }
+    bool AnySensible() const { return m_sensible > 0; }
     std::string Text() const
     {
         return std::to_string(m_sensible) + " values make sense, " + std::to_string(m_doubtful) + " do not";
@@ -87,14 +77,14 @@ private:
     long long m_doubtful = 0;
 };
 
-CTrialScore TrialImport(CLoadedPlugin& plugin, const std::filesystem::path& sample, int device)
+CTrialScore TrialImport(CLoadedPlugin& plugin, const std::wstring& path, int device)
 {
     CSettingsStore settings;
     settings.Set(DeviceType::kKey, device);
     plugin->LoadSettings(&settings);
     CTrialScore score;
     CRecordingHost host(score);
-    CFileList files({WidePath(DisplayPath(sample))});
+    CFileList files({path});
     try {
         HostPlatform::CallPlugin([&] { plugin->Import(&files, &host.Target()); });
     } catch (...) {
@@ -103,7 +93,122 @@ CTrialScore TrialImport(CLoadedPlugin& plugin, const std::filesystem::path& samp
     return score;
 }
 
+// The file's lines as the plug-in reads them, a piece at a time, with the
+// lengths seen so far.
+class CLines {
+public:
+    explicit CLines(const std::wstring& path) : m_lengths(m_text), m_opened(m_file.Open(path)), m_reader(m_file) {}
+
+    // Reads the next piece of a line; false at the end of the input.
+    bool Next()
+    {
+        if (!m_opened || !m_reader.NextPiece(m_piece, kPieceBytes, m_ended))
+            return false;
+        m_lengths.OnPiece(m_lines + 1, m_piece, m_ended);
+        m_lines += m_ended ? 1 : 0;
+        return true;
+    }
+    const std::string& Piece() const { return m_piece; }
+    bool Ended() const { return m_ended; }
+    // The lines read to their end.
+    long long Count() const { return m_lines; }
+    const CLengthEvidence& Lengths() const { return m_lengths; }
+
+private:
+    static constexpr std::size_t kPieceBytes = 1 << 16;
+
+    CRecordText m_text;
+    CLengthEvidence m_lengths;
+    Platform::CTextFile m_file;
+    bool m_opened;
+    Platform::CLineReader m_reader;
+    std::string m_piece;
+    bool m_ended = false;
+    long long m_lines = 0;
+};
+
+// The first whole lines, up to a 4TA5 line or the sample's size; whether they
+// are all the file has. A first line longer than the sample is cut to records
+// that both instruments read whole.
+bool ReadSample(CLines& lines, std::string& sample)
+{
+    constexpr std::size_t kBothRecords = std::lcm(kRecordLength3TA5, kRecordLength4TA5);
+    std::size_t wholeLines = 0; // the sample's bytes up to its last whole line
+    while (lines.Count() < static_cast<long long>(kSampleLines)) {
+        if (!lines.Next())
+            return true;
+        if (lines.Lengths().Found())
+            return false;
+        if (sample.size() + lines.Piece().size() > kMostSampleBytes) {
+            sample.append(lines.Piece());
+            sample.resize(wholeLines > 0 ? wholeLines : kMostSampleBytes / kBothRecords * kBothRecords);
+            return false;
+        }
+        sample.append(lines.Piece());
+        if (lines.Ended()) {
+            sample.push_back('\n');
+            wholeLines = sample.size();
+        }
+    }
+    return false;
+}
+
+DeviceGuess ByLength(const CLengthEvidence& lengths)
+{
+    return {DeviceType::k4TA5, std::nullopt, lengths.Text()};
+}
+
+// The trial imports' verdict on the sample: the file itself when the sample
+// holds all of it, else a copy of the sample.
+DeviceGuess ByValues(CLoadedPlugin& plugin, const std::wstring& path, const std::string& sample, bool wholeFile)
+{
+    std::optional<CSampleFile> copy;
+    if (!wholeFile)
+        copy.emplace(sample);
+    const std::wstring trialPath = copy ? copy->PluginPath() : path;
+    const CTrialScore as3TA5 = TrialImport(plugin, trialPath, DeviceType::k3TA5);
+    const CTrialScore as4TA5 = TrialImport(plugin, trialPath, DeviceType::k4TA5);
+    DeviceGuess guess;
+    if (!as3TA5.AnySensible() && !as4TA5.AnySensible())
+        return guess; // nothing either instrument reads: nothing to tell
+    guess.evidence = std::string(wholeFile ? "" : "of its first lines, ") + "read as the 3TA5, " + as3TA5.Text()
+                     + "; as the 4TA5, " + as4TA5.Text();
+    if (as3TA5.Clean() && as4TA5.Doubtful() >= kClearlyDoubtful)
+        guess.device = DeviceType::k3TA5;
+    else if (as4TA5.Clean() && as3TA5.Doubtful() >= kClearlyDoubtful)
+        guess.device = DeviceType::k4TA5;
+    else if (as3TA5.Doubtful() != as4TA5.Doubtful())
+        guess.likelier = as3TA5.Doubtful() < as4TA5.Doubtful() ? DeviceType::k3TA5 : DeviceType::k4TA5;
+    return guess;
+}
+
 } // namespace
+
+void CLengthEvidence::OnPiece(long long number, std::string_view piece, bool ended)
+{
+    if (const std::size_t trimmed = m_text.TrimmedLength(piece); trimmed > 0)
+        m_trimmed = m_length + trimmed;
+    m_length += piece.size();
+    if (!ended)
+        return;
+    const std::size_t length = std::exchange(m_trimmed, 0);
+    m_length = 0;
+    if (length <= kRecordLength3TA5 || length > kRecordLength4TA5)
+        return;
+    if (m_count++ == 0) {
+        m_firstLine = number;
+        m_firstLength = length;
+    }
+}
+
+std::string CLengthEvidence::Text() const
+{
+    std::string text = "line " + std::to_string(m_firstLine) + " has " + std::to_string(m_firstLength)
+                       + " characters, more than a 3TA5 record holds";
+    if (m_count > 1)
+        text += ", and " + std::to_string(m_count - 1) + " more such line" + (m_count > 2 ? "s" : "");
+    return text;
+}
 
 std::wstring DeviceName(int deviceType)
 {
@@ -112,21 +217,23 @@ std::wstring DeviceName(int deviceType)
 
 std::size_t RecordLength(int deviceType)
 {
-    return deviceType == DeviceType::k3TA5 ? DeviceType::kRecordLength3TA5 : DeviceType::kRecordLength4TA5;
+    return deviceType == DeviceType::k3TA5 ? kRecordLength3TA5 : kRecordLength4TA5;
 }
 
-DeviceGuess GuessDevice(CLoadedPlugin& plugin, const std::filesystem::path& file)
+DeviceGuess GuessDevice(CLoadedPlugin& plugin, const std::wstring& path)
 {
-    const Sample sample = ReadSample(file);
-    if (sample.bytes.empty())
+    CLines lines(path);
+    std::string sample;
+    const bool wholeFile = ReadSample(lines, sample);
+    if (lines.Lengths().Found())
+        return ByLength(lines.Lengths());
+    if (lines.Count() == 0)
         return {};
-    if (sample.longestLine > DeviceType::kRecordLength3TA5 && sample.longestLine <= DeviceType::kRecordLength4TA5)
-        return {DeviceType::k4TA5, "lines of " + std::to_string(sample.longestLine) + " characters"};
-    const CSampleFile sampleFile(sample.bytes);
-    const CTrialScore as3TA5 = TrialImport(plugin, sampleFile.Path(), DeviceType::k3TA5);
-    const CTrialScore as4TA5 = TrialImport(plugin, sampleFile.Path(), DeviceType::k4TA5);
-    const std::string evidence = "read as the 3TA5, " + as3TA5.Text() + "; as the 4TA5, " + as4TA5.Text();
-    if (as3TA5.Score() == as4TA5.Score())
-        return {std::nullopt, evidence};
-    return {as3TA5.Score() > as4TA5.Score() ? DeviceType::k3TA5 : DeviceType::k4TA5, evidence};
+    DeviceGuess guess = ByValues(plugin, path, sample, wholeFile);
+    if (guess.device || wholeFile)
+        return guess;
+    // The sample could not tell: the rest of the file may.
+    while (!lines.Lengths().Found() && lines.Next()) {
+    }
+    return lines.Lengths().Found() ? ByLength(lines.Lengths()) : guess;
 }

@@ -1,16 +1,11 @@
 #include "host/cli/checks/FileBytes.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <string_view>
+
+using Platform::kEndOfInput;
 
 namespace {
-
-constexpr char kEndOfInput = 0x1A;
-constexpr std::size_t kBlockSize = 1 << 16;
 
 Warning FileWarning(WarningKind kind, std::optional<long long> line, std::string message)
 {
@@ -53,55 +48,6 @@ long long CountLineFeeds(std::string_view text)
     return count;
 }
 
-// Walks the bytes, keeping what the warnings need.
-class CByteScan {
-public:
-    explicit CByteScan(CFileWarnings& warnings) : m_warnings(warnings) {}
-
-    void Start(std::string_view first);
-    // Returns false once a Ctrl-Z has ended the input.
-    bool Scan(std::string_view block);
-    void AfterEnd(std::string_view block);
-    void Finish();
-
-private:
-    // Once the file has a line feed and a byte beyond ASCII that is not UTF-8,
-    // the line ends and the encoding have told all they can: only zero bytes
-    // and a Ctrl-Z are left to find, and the line feeds before them to count.
-    bool Settled() const { return m_lineFeeds > 0 && m_otherHighBytes > 0; }
-    // The next zero byte from i, or ctrlZ, or the end of the block; counts the
-    // line feeds passed.
-    std::size_t SkipToEvent(std::string_view block, std::size_t i, std::size_t ctrlZ);
-    void ScanByte(std::string_view block, std::size_t& i);
-
-    CFileWarnings& m_warnings;
-    long long m_line = 1;
-    long long m_lineFeeds = 0;
-    long long m_loneCarriageReturns = 0;
-    bool m_pendingCr = false;
-    bool m_zeroInLine = false;
-    long long m_utf8Sequences = 0;
-    long long m_otherHighBytes = 0;
-    long long m_firstUtf8Line = 0;
-    std::string m_firstUtf8;
-    long long m_endLine = 0;
-    long long m_bytesAfterEnd = 0;
-};
-
-void CByteScan::Start(std::string_view first)
-{
-    if (first.starts_with("\xEF\xBB\xBF")) {
-        m_utf8Sequences = -1; // the mark is not a letter
-        m_warnings.Add(FileWarning(WarningKind::Encoding, 1, "a UTF-8 byte order mark: the file is read as code page "
-                                                              "1251, its letters will be wrong"));
-    } else if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF"))
-        m_warnings.Add(FileWarning(WarningKind::Encoding, 1, "a UTF-16 byte order mark: the file is UTF-16, which "
-                                                              "the plug-in cannot read"));
-    else if (LooksLikeUtf16(first))
-        m_warnings.Add(FileWarning(WarningKind::Encoding, 1, "every other byte is zero: the file looks like UTF-16, "
-                                                              "which the plug-in cannot read"));
-}
-
 // A byte that tells nothing by itself: printable ASCII.
 bool IsPlain(char c)
 {
@@ -133,30 +79,45 @@ std::size_t SkipPlain(std::string_view block, std::size_t i)
     return i;
 }
 
-bool CByteScan::Scan(std::string_view block)
+} // namespace
+
+CFileByteChecks::CFileByteChecks(CFileWarnings& warnings) : m_warnings(warnings) {}
+
+void CFileByteChecks::Start(std::string_view first)
 {
-    const std::size_t ctrlZ = std::min(block.find(kEndOfInput), block.size());
+    if (first.starts_with("\xEF\xBB\xBF")) {
+        m_utf8Sequences = -1; // the mark is not a letter
+        m_warnings.Add(FileWarning(WarningKind::Encoding, 1, "a UTF-8 byte order mark: the file is read as code page "
+                                                              "1251, its letters will be wrong"));
+    } else if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF"))
+        m_warnings.Add(FileWarning(WarningKind::Encoding, 1, "a UTF-16 byte order mark: the file is UTF-16, which "
+                                                              "the plug-in cannot read"));
+    else if (LooksLikeUtf16(first))
+        m_warnings.Add(FileWarning(WarningKind::Encoding, 1, "every other byte is zero: the file looks like UTF-16, "
+                                                              "which the plug-in cannot read"));
+}
+
+void CFileByteChecks::OnBytes(std::string_view block)
+{
+    if (m_first) {
+        m_first = false;
+        Start(block);
+    }
     for (std::size_t i = 0; i < block.size();) {
         if (Settled()) {
-            if ((i = SkipToEvent(block, i, ctrlZ)) == block.size())
+            if ((i = SkipToZero(block, i)) == block.size())
                 break;
         } else if (!m_pendingCr && IsPlain(block[i])) {
             i = std::max(SkipPlain(block, i), i + 1);
             continue;
         }
-        if (block[i] == kEndOfInput) {
-            m_endLine = m_line;
-            AfterEnd(block.substr(i + 1));
-            return false;
-        }
         ScanByte(block, i);
     }
-    return true;
 }
 
-std::size_t CByteScan::SkipToEvent(std::string_view block, std::size_t i, std::size_t ctrlZ)
+std::size_t CFileByteChecks::SkipToZero(std::string_view block, std::size_t i)
 {
-    const std::size_t event = std::min(block.find('\0', i), ctrlZ);
+    const std::size_t event = std::min(block.find('\0', i), block.size());
     const long long lineFeeds = CountLineFeeds(block.substr(i, event - i));
     m_line += lineFeeds;
     m_lineFeeds += lineFeeds;
@@ -164,7 +125,7 @@ std::size_t CByteScan::SkipToEvent(std::string_view block, std::size_t i, std::s
     return event;
 }
 
-void CByteScan::ScanByte(std::string_view block, std::size_t& i)
+void CFileByteChecks::ScanByte(std::string_view block, std::size_t& i)
 {
     const char c = block[i];
     if (m_pendingCr && c != '\n')
@@ -192,13 +153,17 @@ void CByteScan::ScanByte(std::string_view block, std::size_t& i)
     ++i;
 }
 
-void CByteScan::AfterEnd(std::string_view block)
+// Line ends and further Ctrl-Z bytes after the end are harmless; the bytes
+// the file holds beyond the block are counted by its size, never read.
+void CFileByteChecks::OnEndOfInput(std::string_view after, std::uint64_t unread)
 {
-    m_bytesAfterEnd += static_cast<long long>(
-        std::count_if(block.begin(), block.end(), [](char c) { return c != '\r' && c != '\n' && c != kEndOfInput; }));
+    m_endLine = m_line;
+    m_bytesAfterEnd = static_cast<long long>(unread)
+                      + std::count_if(after.begin(), after.end(),
+                                      [](char c) { return c != '\r' && c != '\n' && c != kEndOfInput; });
 }
 
-void CByteScan::Finish()
+void CFileByteChecks::EndFile()
 {
     if (m_pendingCr)
         ++m_loneCarriageReturns;
@@ -214,27 +179,3 @@ void CByteScan::Finish()
                                    std::to_string(m_bytesAfterEnd) + " bytes after a Ctrl-Z byte are ignored"));
 }
 
-} // namespace
-
-void CheckFileBytes(const std::filesystem::path& path, CFileWarnings& warnings)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return;
-    std::string block(kBlockSize, '\0');
-    CByteScan scan(warnings);
-    bool reading = true;
-    for (bool first = true;; first = false) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const std::string_view read(block.data(), static_cast<std::size_t>(in.gcount()));
-        if (read.empty())
-            break;
-        if (first)
-            scan.Start(read);
-        if (reading)
-            reading = scan.Scan(read);
-        else
-            scan.AfterEnd(read);
-    }
-    scan.Finish();
-}

@@ -5,13 +5,14 @@
 
 #include "platform/AnsiToWide.h"
 
-#include <boost/algorithm/string/trim.hpp>
+#include "resources/Instruments.h"
 
+#include <algorithm>
 #include <chrono>
 
-namespace {
+using DeviceType::kWordLength;
 
-constexpr std::size_t kWordLength = 12;
+namespace {
 
 // A calendar date written YYYYMMDD; out of line, as only a job record sends one.
 [[gnu::noinline]] bool IsCalendarDate(std::wstring_view date)
@@ -29,26 +30,20 @@ constexpr std::size_t kWordLength = 12;
 
 std::string Quoted(std::wstring_view text)
 {
-    return "\"" + VisibleText(text) + "\"";
+    std::string quoted(1, '"');
+    quoted += VisibleText(text);
+    quoted += '"';
+    return quoted;
 }
 
-std::string Word(std::string_view record, std::size_t index)
+// The digits of a value's text, without the signs, the dots the converters
+// put in and the zeros that pad it in front.
+std::wstring Digits(std::wstring_view text)
 {
-    if (record.size() < (index + 1) * kWordLength)
-        return {};
-    return boost::algorithm::trim_copy(std::string(record.substr(index * kWordLength, kWordLength)));
-}
-
-// A job (0), station (1) or observation (2) record's type word.
-bool IsKnownType(std::string_view record)
-{
-    const std::string type = Word(record, 0);
-    return type.size() >= 4 && type[0] >= '0' && type[0] <= '2';
-}
-
-bool HasName(std::string_view record)
-{
-    return !Word(record, 1).empty();
+    std::wstring digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    digits.erase(0, std::min(digits.find_first_not_of(L'0'), digits.size()));
+    return digits;
 }
 
 // A call the plug-in makes about the record's content.
@@ -67,10 +62,20 @@ bool SendsContent(const HostCall& call)
 
 } // namespace
 
-void CRecordChecks::BeginFile(const std::filesystem::path& path, std::size_t recordLength)
+void CRecordChecks::BeginFile(const std::wstring& path, std::size_t recordLength)
 {
-    m_cursor.Open(path, recordLength);
+    m_bytes.emplace(m_warnings);
+    m_lengths.emplace(m_cursor.Text());
+    m_cursor.Open(path, recordLength, *m_bytes, *m_lengths);
+    m_angleConverters.clear();
     m_inRecord = false;
+}
+
+void CRecordChecks::EndFile()
+{
+    EndRecord();
+    m_cursor.ReadToEnd();
+    m_bytes->EndFile();
 }
 
 void CRecordChecks::OnCall(const HostCall& call)
@@ -79,6 +84,8 @@ void CRecordChecks::OnCall(const HostCall& call)
         BeginRecord(static_cast<int>(call.number));
         return;
     }
+    if (call.op == HostOp::GetAngleConverter)
+        m_angleConverters.push_back(call.id);
     if (!m_inRecord || !SendsContent(call))
         return;
     m_sentSomething = true;
@@ -86,9 +93,10 @@ void CRecordChecks::OnCall(const HostCall& call)
     case HostOp::SetStationName:
     case HostOp::SetPointName: m_named = true; return;
     case HostOp::Convert: OnConvert(call); return;
+    case HostOp::SetAngleMode: m_angleModeSent = true; break;
     case HostOp::SetDate:
         if (!IsCalendarDate(call.text))
-            WarnQuoted(WarningKind::BadDate, "a date not in the calendar", call.text);
+            Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(call.text));
         break;
     default: break;
     }
@@ -99,7 +107,7 @@ void CRecordChecks::OnConvert(const HostCall& call)
 {
     m_lastConverted.assign(call.text);
     if (!call.flag)
-        WarnQuoted(WarningKind::RefusedValue, "a value the converters refuse", call.text);
+        WarnValue(WarningKind::RefusedValue, RefusedField(call.id) + " the converters refuse", call.text);
 }
 
 void CRecordChecks::OnValue(const HostCall& call)
@@ -111,10 +119,10 @@ void CRecordChecks::OnValue(const HostCall& call)
     const ValueRange range = RangeOf(*measure);
     if (IsInRange(range, call.number))
         return;
-    const char* problem = range == ValueRange::Angle           ? "an angle outside 0-360°"
-                          : range == ValueRange::VerticalAngle ? "a vertical angle beyond 360°"
-                                                               : "a negative distance";
-    WarnQuoted(WarningKind::OutOfRange, problem, m_lastConverted);
+    const char* problem = range == ValueRange::Distance ? " below zero" : " outside 0-360°";
+    if (range == ValueRange::VerticalAngle)
+        problem = " beyond 360°";
+    WarnValue(WarningKind::OutOfRange, std::string("a ") + NameOf(*measure) + problem, m_lastConverted);
 }
 
 void CRecordChecks::BeginRecord(int index)
@@ -125,6 +133,30 @@ void CRecordChecks::BeginRecord(int index)
     m_sentSomething = false;
     m_named = false;
     m_valuesWithoutName = false;
+    m_angleModeSent = false;
+    if (m_inRecord)
+        CheckShape();
+}
+
+// A record's characters after its last whole word are never read.
+void CRecordChecks::CheckShape()
+{
+    const std::string_view bytes = m_cursor.Bytes();
+    const CRecordText& text = m_cursor.Text();
+    const std::size_t wordsEnd = bytes.size() / kWordLength * kWordLength;
+    if (const std::string_view tail = bytes.substr(wordsEnd); m_cursor.Type() && text.TrimmedLength(tail) > 0)
+        Warn(WarningKind::CutShort, "a record cut short: its last characters make no whole word and are not read",
+             Quoted(text.Widen(tail)));
+}
+
+// An observation of a variant neither instrument has: the 4TA5 sends its name
+// and code all the same, but none of its values.
+bool CRecordChecks::OfUnknownVariant() const
+{
+    if (m_cursor.Type() != DeviceType::kObservationRecord)
+        return false;
+    const std::wstring typeWord = *m_cursor.Text().Word(m_cursor.Bytes(), 0);
+    return DeviceType::kObservationVariants.find(typeWord[1]) == std::wstring_view::npos;
 }
 
 // A record of a type the plug-in reads that sent nothing was left unread for
@@ -139,9 +171,13 @@ void CRecordChecks::EndRecord()
         Warn(WarningKind::NoName, "a record with values but no name", RecordText());
         return;
     }
-    if (m_sentSomething || boost::algorithm::trim_copy(std::string(m_cursor.Bytes())).empty())
+    const CRecordText& text = m_cursor.Text();
+    if (m_sentSomething && OfUnknownVariant())
+        Warn(WarningKind::UnknownRecord, "an observation of a variant neither instrument has", RecordText());
+    if (m_sentSomething || text.TrimmedLength(m_cursor.Bytes()) == 0)
         return;
-    if (IsKnownType(m_cursor.Bytes()) && !HasName(m_cursor.Bytes()))
+    const std::optional<wchar_t> type = m_cursor.Type();
+    if (type && *type >= L'0' && *type <= L'2' && text.Word(m_cursor.Bytes(), 1)->empty())
         Warn(WarningKind::NoName, "a record with values but no name", RecordText());
     else
         Warn(WarningKind::UnknownRecord, "a record whose type is not recognised", RecordText());
@@ -152,17 +188,39 @@ void CRecordChecks::Warn(WarningKind kind, const std::string& problem, const std
     m_warnings.Add({kind, m_cursor.Line(), m_record, problem + ": " + text});
 }
 
-void CRecordChecks::WarnQuoted(WarningKind kind, const char* problem, std::wstring_view text)
+void CRecordChecks::WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted)
 {
-    Warn(kind, problem, Quoted(text));
+    Warn(kind, problem, Quoted(FileWord(converted)));
+}
+
+std::string CRecordChecks::RefusedField(int converter) const
+{
+    const bool angle = std::find(m_angleConverters.begin(), m_angleConverters.end(), converter)
+                       != m_angleConverters.end();
+    if (m_cursor.Type() == DeviceType::kJobRecord)
+        return angle ? "an orientation angle" : "a station height";
+    if (!angle)
+        return "a distance, height or coordinate";
+    return m_angleModeSent ? "a vertical angle" : "a horizontal angle";
+}
+
+// The converters pad a word with zeros and put dots in it; the word with the
+// same digits is the one they were given. Where none is found, the text the
+// converter was given stands.
+std::wstring CRecordChecks::FileWord(std::wstring_view converted) const
+{
+    const std::wstring digits = Digits(converted);
+    const std::string_view bytes = m_cursor.Bytes();
+    for (std::size_t k = 1; k * kWordLength < bytes.size(); ++k) {
+        const std::optional<std::wstring> word = m_cursor.Text().Word(bytes, k);
+        if (word && !word->empty() && Digits(*word) == digits && (Digits(*word) != L"" || *word == converted))
+            return *word;
+    }
+    return std::wstring(converted);
 }
 
 std::string CRecordChecks::RecordText() const
 {
-    const std::string_view bytes = m_cursor.Bytes();
-    std::wstring text(bytes.size(), L'\0');
-    const int count = Platform::AnsiToWide(bytes.data(), static_cast<int>(bytes.size()), text.data(),
-                                           static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(count, 0)));
-    return Quoted(boost::algorithm::trim_right_copy(text));
+    const std::wstring text = m_cursor.Text().Widen(m_cursor.Bytes());
+    return Quoted(std::wstring_view(text).substr(0, m_cursor.Text().TrimmedLength(m_cursor.Bytes())));
 }

@@ -1,27 +1,41 @@
 // Checks each record's calls as the plug-in makes them and warns of what a
 // surveyor must look at: a value the host's converters refuse, an angle
 // outside 0-360 degrees or a negative distance, a date that is not in the
-// calendar, values without a name, and a record that sends nothing although
-// it holds text, whose type the plug-in did not recognise. Each warning gives
-// the record's line and text.
+// calendar, values without a name, a record that sends nothing although it
+// holds text, whose type the plug-in did not recognise, an observation of a
+// variant neither instrument has, and a record whose last characters make no
+// whole word, which the plug-in drops. Each warning gives the record's line,
+// names the field where the calls tell it and quotes the file's own text.
+// The file is read once, in step with the plug-in, by the plug-in's line
+// reader; its stored bytes and its lines are checked in passing.
 #pragma once
 
 #include "host/HostCall.h"
+#include "host/cli/checks/DeviceDetection.h"
+#include "host/cli/checks/FileBytes.h"
 #include "host/cli/checks/FileWarnings.h"
 #include "host/cli/checks/RecordCursor.h"
 
-#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 class CRecordChecks {
 public:
     explicit CRecordChecks(CFileWarnings& warnings) : m_warnings(warnings) {}
 
-    // The file whose records the next calls are about.
-    void BeginFile(const std::filesystem::path& path, std::size_t recordLength);
+    // The file whose records the next calls are about, as the plug-in opens it.
+    void BeginFile(const std::wstring& path, std::size_t recordLength);
     void OnCall(const HostCall& call);
-    void EndFile() { EndRecord(); }
+    // Reads what the plug-in's records did not cover and gives the file's
+    // own warnings.
+    void EndFile();
     // The file's records, at the one whose calls are being made.
     const CRecordCursor& Records() const { return m_cursor; }
+    // The lines that only a 4TA5 record fills.
+    const CLengthEvidence& Lengths() const { return *m_lengths; }
+    // Whether the host could not read the file to its end.
+    bool ReadFailed() const { return m_cursor.Failed(); }
 
 private:
     // These two kept out of line, so that the path every call takes saves few
@@ -30,18 +44,28 @@ private:
     [[gnu::noinline]] void OnConvert(const HostCall& call);
     void EndRecord();
     void OnValue(const HostCall& call);
+    void CheckShape();
+    bool OfUnknownVariant() const;
+    // The field a refused value was meant for, as far as the calls tell it.
+    std::string RefusedField(int converter) const;
     // The texts are made only when a warning is found.
-    [[gnu::cold]] void WarnQuoted(WarningKind kind, const char* problem, std::wstring_view text);
+    [[gnu::cold]] void WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted);
     void Warn(WarningKind kind, const std::string& problem, const std::string& text);
     // The record's text as the plug-in reads it, for a warning.
     std::string RecordText() const;
+    // The word of the record that a converter was given, as the file holds it.
+    std::wstring FileWord(std::wstring_view converted) const;
 
     CFileWarnings& m_warnings;
     CRecordCursor m_cursor;
+    std::optional<CFileByteChecks> m_bytes;
+    std::optional<CLengthEvidence> m_lengths;
+    std::vector<int> m_angleConverters; // the ids of the host's angle converters
     bool m_inRecord = false;
     int m_record = -1;
     bool m_sentSomething = false;
     bool m_named = false;
     bool m_valuesWithoutName = false;
+    bool m_angleModeSent = false;
     std::wstring m_lastConverted; // the text of the latest Convert call
 };

@@ -4,29 +4,38 @@
 
 namespace {
 
-constexpr char kEndOfInput = 0x1A;
+// The most bytes of a line held at a time.
+constexpr std::size_t kPieceBytes = 1 << 16;
 
 } // namespace
 
-void CRecordCursor::Open(const std::filesystem::path& path, std::size_t recordLength)
+bool CRecordCursor::Open(const std::wstring& path, std::size_t recordLength, Platform::IRawBytesSink& sink,
+                         ILineWatcher& watcher)
 {
     m_recordLength = std::max<std::size_t>(recordLength, 1);
+    m_watcher = &watcher;
     m_lineNumber = 0;
+    m_lineEnded = true;
     m_index = -1;
-    m_lineRecord = 0;
-    m_lineRecords = 0;
-    m_ended = !m_lines.Open(path);
+    m_pieceRecord = 0;
+    m_pieceRecords = 0;
     m_atRecord = false;
+    m_lines.reset();
+    m_file = std::make_unique<Platform::CTextFile>();
+    m_ended = !m_file->Open(path, sink);
+    if (!m_ended)
+        m_lines = std::make_unique<Platform::CLineReader>(*m_file);
+    return !m_ended;
 }
 
 bool CRecordCursor::MoveTo(long long index)
 {
     while (m_index < index) {
-        while (++m_lineRecord >= m_lineRecords) {
-            if (!NextLine())
+        while (++m_pieceRecord >= m_pieceRecords) {
+            if (!NextPiece())
                 return m_atRecord = false;
-            m_lineRecord = static_cast<std::size_t>(-1);
-            m_lineRecords = (m_line.size() + m_recordLength - 1) / m_recordLength;
+            m_pieceRecord = static_cast<std::size_t>(-1);
+            m_pieceRecords = (m_piece.size() + m_recordLength - 1) / m_recordLength;
         }
         ++m_index;
     }
@@ -34,35 +43,36 @@ bool CRecordCursor::MoveTo(long long index)
     return m_atRecord;
 }
 
+void CRecordCursor::ReadToEnd()
+{
+    m_atRecord = false;
+    while (NextPiece()) {
+    }
+}
+
 std::string_view CRecordCursor::Bytes() const
 {
-    return m_line.substr(m_lineRecord * m_recordLength, m_recordLength);
-}
-
-char CRecordCursor::TypeCharacter() const
-{
-    constexpr std::size_t kWordLength = 12;
     if (!m_atRecord)
-        return '\0';
-    const std::string_view typeWord = Bytes().substr(0, kWordLength);
-    const std::size_t first = typeWord.find_first_not_of(' ');
-    return first == std::string_view::npos ? '\0' : typeWord[first];
+        return {};
+    return std::string_view(m_piece).substr(m_pieceRecord * m_recordLength, m_recordLength);
 }
 
-bool CRecordCursor::NextLine()
+std::optional<wchar_t> CRecordCursor::Type() const
 {
-    if (m_ended || !m_lines.Next(m_line)) {
+    return m_atRecord ? m_text.Type(Bytes()) : std::nullopt;
+}
+
+// Every piece but a line's last is a whole number of records long, so that
+// records are cut as the plug-in cuts the whole line.
+bool CRecordCursor::NextPiece()
+{
+    const std::size_t most = kPieceBytes / m_recordLength * m_recordLength;
+    const bool startsLine = m_lineEnded;
+    if (m_ended || !m_lines->NextPiece(m_piece, most, m_lineEnded)) {
         m_ended = true;
         return false;
     }
-    ++m_lineNumber;
-    if (const std::size_t stop = m_line.find(kEndOfInput); stop != std::string_view::npos) {
-        m_line = m_line.substr(0, stop);
-        m_ended = true;
-    } else if (!m_line.empty() && m_line.back() == '\r') {
-        m_line.remove_suffix(1);
-    }
-    if (const std::size_t zero = m_line.find('\0'); zero != std::string_view::npos)
-        m_line = m_line.substr(0, zero);
+    m_lineNumber += startsLine ? 1 : 0;
+    m_watcher->OnPiece(m_lineNumber, m_piece, m_lineEnded);
     return true;
 }

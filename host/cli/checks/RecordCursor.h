@@ -1,38 +1,68 @@
-// The records of a file as the plug-in cuts them, followed by the host on its
-// own: lines read as Windows' text mode reads them (CR LF as LF, a Ctrl-Z
-// ends the input, a line ends for the plug-in at its first zero byte), each
-// cut into records of the instrument's length. Gives each record's bytes and
-// the line an editor shows it on, holding one line at a time.
+// The records of a file as the plug-in cuts them, followed by the host in
+// step with the plug-in's calls: lines read by the plug-in's own line reader,
+// each cut into records of the instrument's length. Gives each record's bytes
+// and the line an editor shows it on, holding a piece of a line at a time, so
+// that a line of any length costs little memory, and shows every line read
+// to a watcher.
 #pragma once
 
-#include "host/cli/checks/BlockLines.h"
+#include "host/cli/checks/RecordText.h"
+
+#include "platform/LineReader.h"
 
 #include <cstddef>
-#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+
+class ILineWatcher {
+public:
+    // The next piece of the line of this number (1 for the first) as the
+    // plug-in reads it; ended when the piece ends the line.
+    virtual void OnPiece(long long number, std::string_view piece, bool ended) = 0;
+
+protected:
+    ~ILineWatcher() = default;
+};
 
 class CRecordCursor {
 public:
-    void Open(const std::filesystem::path& path, std::size_t recordLength);
+    // Reads the file by path, as the plug-in does; the sink sees its stored
+    // bytes, the watcher its lines. False when it cannot be opened.
+    bool Open(const std::wstring& path, std::size_t recordLength, Platform::IRawBytesSink& sink,
+              ILineWatcher& watcher);
     // Moves forward to the record of this index; false when the file has no
     // such record.
     bool MoveTo(long long index);
+    // Reads the rest of the file, so that its every byte and line is seen.
+    void ReadToEnd();
+    // Whether a read error cut the host's reading short.
+    bool Failed() const { return m_file && m_file->Failed(); }
+
     long long Line() const { return m_lineNumber; }
     std::string_view Bytes() const;
-    // The first character of the record's type word ('0' a job record, '1' a
-    // station, '2' an observation); none when the cursor found no record.
-    char TypeCharacter() const;
+    const CRecordText& Text() const { return m_text; }
+    // The record's type digit as the plug-in reads it ('0' a job record, '1' a
+    // station, '2' an observation); none when the plug-in does not read the
+    // record or the cursor found none.
+    std::optional<wchar_t> Type() const;
 
 private:
-    bool NextLine();
+    // Reads the next piece of a line; false at the end of the input.
+    bool NextPiece();
 
-    CBlockLines m_lines;
+    CRecordText m_text;
+    std::unique_ptr<Platform::CTextFile> m_file;
+    std::unique_ptr<Platform::CLineReader> m_lines;
+    ILineWatcher* m_watcher = nullptr;
     std::size_t m_recordLength = 1;
-    std::string_view m_line;
+    std::string m_piece;
+    bool m_lineEnded = true; // the last piece ended its line
     long long m_lineNumber = 0;
-    long long m_index = -1;      // the current record's
-    std::size_t m_lineRecord = 0; // the current record's place in its line
-    std::size_t m_lineRecords = 0;
+    long long m_index = -1;       // the current record's
+    std::size_t m_pieceRecord = 0; // the current record's place in its piece
+    std::size_t m_pieceRecords = 0;
     bool m_ended = true;
     bool m_atRecord = false;
 };

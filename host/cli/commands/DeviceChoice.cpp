@@ -1,7 +1,5 @@
 #include "host/cli/commands/DeviceChoice.h"
 
-#include "host/cli/checks/DeviceDetection.h"
-
 #include "resources/Instruments.h"
 
 #include "platform/Utf8.h"
@@ -18,23 +16,49 @@ Warning DeviceWarning(std::string message)
     return {WarningKind::Device, std::nullopt, std::nullopt, std::move(message)};
 }
 
+// The instrument the file is read as, and why, where the file does not say it
+// clearly or the setting overrules it.
+std::pair<int, std::string> Choose(const DeviceGuess& guess, const DeviceSetting& setting)
+{
+    if (setting.type && !setting.detectionWins)
+        return {*setting.type, std::string("as ") + setting.source + " asks"};
+    if (guess.device)
+        return {*guess.device, ""};
+    if (guess.likelier)
+        return {*guess.likelier, "which reads fewer values that do not make sense"};
+    if (setting.type)
+        return {*setting.type, std::string("as ") + setting.source + " has it"};
+    return {DeviceType::k3TA5, "by default"};
+}
+
 } // namespace
 
-DeviceChoice ChooseDevice(CLoadedPlugin& plugin, const std::filesystem::path& file, const DeviceSetting& setting)
+DeviceChoice ChooseDevice(CLoadedPlugin& plugin, const std::wstring& path, const DeviceSetting& setting)
 {
-    const DeviceGuess guess = GuessDevice(plugin, file);
-    if (setting.detect) {
-        if (guess.device)
-            return {*guess.device, std::nullopt};
-        const int fallback = setting.type.value_or(DeviceType::k3TA5);
-        if (guess.evidence.empty())
-            return {fallback, std::nullopt};
-        return {fallback, DeviceWarning("cannot tell the instrument (" + guess.evidence + "); read as the "
-                                        + NameOf(fallback))};
-    }
-    const int type = setting.type.value_or(DeviceType::k3TA5);
-    if (!guess.device || NameOf(*guess.device) == NameOf(type))
+    if (!setting.detect)
+        return {setting.type.value_or(DeviceType::k3TA5), std::nullopt};
+    const DeviceGuess guess = GuessDevice(plugin, path);
+    const auto [type, reason] = Choose(guess, setting);
+    if (guess.evidence.empty() || (guess.device && *guess.device == type))
         return {type, std::nullopt};
-    return {type, DeviceWarning("this looks like a " + NameOf(*guess.device) + " file (" + guess.evidence
-                                + "); read as the " + NameOf(type) + " as " + setting.source + " asks")};
+    const std::string read = "; read as the " + NameOf(type) + " " + reason;
+    if (guess.device)
+        return {type, DeviceWarning("this looks like a " + NameOf(*guess.device) + " file (" + guess.evidence + ")"
+                                    + read)};
+    if (guess.likelier && *guess.likelier != type)
+        return {type, DeviceWarning("this is more likely a " + NameOf(*guess.likelier) + " file ("
+                                    + guess.evidence + ")" + read)};
+    return {type, DeviceWarning("cannot tell the instrument for certain (" + guess.evidence + ")" + read)};
+}
+
+std::optional<Warning> LengthWarning(const CLengthEvidence& lengths, int type, const DeviceSetting& setting)
+{
+    if (type != DeviceType::k3TA5 || !lengths.Found())
+        return std::nullopt;
+    std::string reason = "as its first lines pointed to";
+    if (!setting.detect)
+        reason = std::string("as ") + setting.source + " asks";
+    else if (setting.type && !setting.detectionWins)
+        reason = std::string("as ") + setting.source + " asks";
+    return DeviceWarning("this looks like a 4TA5 file (" + lengths.Text() + "); read as the 3TA5 " + reason);
 }

@@ -1,20 +1,22 @@
-// Which instrument reads a file: the one --device or the saved setting names,
-// or, without either or with --device auto, the one the file's lines point
-// to. A choice that the lines contradict, or that they cannot make, comes
-// with a warning that gives the evidence.
+// Which instrument reads a file: the one --device names, as it is, with no
+// trial; else the one the file points to clearly, or the saved setting, with a
+// warning whenever the file does not point clearly to the instrument chosen.
+// After the import, a line that only a 4TA5 record fills, in a file read as
+// the 3TA5, is warned of too.
 #pragma once
 
 #include "host/cli/LoadedPlugin.h"
+#include "host/cli/checks/DeviceDetection.h"
 #include "host/cli/checks/Warning.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
 struct DeviceSetting {
     std::optional<int> type; // --device's or the saved one; none: not given
-    const char* source = ""; // "--device" or "the saved setting", for the warning
-    bool detect = false;     // --device auto, or no setting at all
+    const char* source = ""; // "--device" or "the saved setting", for the warnings
+    bool detect = false;        // judge the file: no --device, or --device auto
+    bool detectionWins = false; // clear evidence beats the saved setting: --device auto
 };
 
 struct DeviceChoice {
@@ -22,4 +24,8 @@ struct DeviceChoice {
     std::optional<Warning> warning;
 };
 
-DeviceChoice ChooseDevice(CLoadedPlugin& plugin, const std::filesystem::path& file, const DeviceSetting& setting);
+DeviceChoice ChooseDevice(CLoadedPlugin& plugin, const std::wstring& path, const DeviceSetting& setting);
+
+// The warning for a file read as the 3TA5 that holds 4TA5 lines, where the
+// choice gave none.
+std::optional<Warning> LengthWarning(const CLengthEvidence& lengths, int type, const DeviceSetting& setting);

@@ -4,7 +4,6 @@
 #include "host/cli/console/Console.h"
 #include "host/cli/Program.h"
 #include "host/cli/checks/DeviceDetection.h"
-#include "host/cli/checks/FileBytes.h"
 #include "host/cli/checks/FileWarnings.h"
 #include "host/cli/checks/RecordChecks.h"
 #include "host/cli/commands/DeviceChoice.h"
@@ -42,8 +41,7 @@ DeviceSetting ReadDeviceSetting(const CommandLine& commandLine, const CSettingsS
 {
     if (commandLine.device)
         return {commandLine.device, "--device", false};
-    const std::optional<int> savedType = saved.Find(DeviceType::kKey);
-    return {savedType, "the saved setting", commandLine.detectDevice || !savedType};
+    return {saved.Find(DeviceType::kKey), "the saved setting", true, commandLine.detectDevice};
 }
 
 // A plug-in failure ends the import; what it reported so far is still shown.
@@ -92,19 +90,26 @@ public:
     bool Import(const std::string& argument, CSettingsStore settings, const DeviceSetting& deviceSetting)
     {
         const CInputFile file(argument);
-        const DeviceChoice device = ChooseDevice(m_plugin, file.Path(), deviceSetting);
+        const DeviceChoice device = ChooseDevice(m_plugin, file.PluginPath(), deviceSetting);
         settings.Set(DeviceType::kKey, device.type);
-        FileReport report{file.Name(), DeviceName(device.type), &m_checks.Records()};
+        FileReport report;
+        report.path = file.Name();
+        report.device = DeviceName(device.type);
+        report.recordSource = &m_checks.Records();
         m_warnings.BeginFile(report);
         if (device.warning)
             m_warnings.Add(*device.warning);
-        CheckFileBytes(file.Path(), m_warnings);
-        m_checks.BeginFile(file.Path(), RecordLength(device.type));
+        m_checks.BeginFile(file.PluginPath(), RecordLength(device.type));
         m_plugin->LoadSettings(&settings);
         m_monitor.BeginFile(report, file.Path());
         m_format->BeginFile(report);
         const bool completed = ImportFile(m_plugin, file.PluginPath(), m_host.Target(), m_progress);
         m_checks.EndFile();
+        if (!device.warning)
+            if (auto warning = LengthWarning(m_checks.Lengths(), device.type, deviceSetting))
+                m_warnings.Add(*warning);
+        if (m_checks.ReadFailed())
+            m_monitor.ReportHostReadError();
         m_warnings.EndFile();
         m_format->EndFile(report);
         m_anyWarning = m_anyWarning || report.WarningTotal() > 0;

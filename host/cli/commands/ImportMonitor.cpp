@@ -31,12 +31,22 @@ void CImportMonitor::OnFileEvent(const HostCall& call)
     m_progress.StartFile();
 }
 
-// What was written before the error goes out first, so that a terminal
-// showing both streams shows them in order.
 void CImportMonitor::ReportFileError(std::wstring_view message)
 {
+    ReportMessage(FileMessage(m_path, m_report->device, message));
+}
+
+void CImportMonitor::ReportHostReadError()
+{
+    ReportMessage("a read error stopped the host's own reading of the file: its checks are incomplete");
+}
+
+// What was written before the error goes out first, so that a terminal
+// showing both streams shows them in order.
+void CImportMonitor::ReportMessage(std::string message)
+{
     m_anyFileFailed = true;
-    m_report->messages.push_back(FileMessage(m_path, m_report->device, message));
+    m_report->messages.push_back(std::move(message));
     m_progress.Clear();
     m_buffer.Flush();
     Console::WriteError(VisibleText(m_report->path) + ": " + m_report->messages.back() + "\n");

@@ -30,6 +30,8 @@ public:
     }
     void OnCall(const HostCall& call) override;
 
+    // The host's own reading of the file failed: the file fails too.
+    void ReportHostReadError();
     // Whether any file reported an error.
     bool AnyFileFailed() const { return m_anyFileFailed; }
 
@@ -38,6 +40,7 @@ private:
     // the path every call takes.
     [[gnu::cold]] void OnFileEvent(const HostCall& call);
     void ReportFileError(std::wstring_view message);
+    void ReportMessage(std::string message);
 
     IHostCallSink& m_output;
     COutputBuffer& m_buffer;

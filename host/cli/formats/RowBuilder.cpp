@@ -2,6 +2,8 @@
 
 #include "host/cli/checks/RecordCursor.h"
 
+#include "resources/Instruments.h"
+
 namespace {
 
 // The row a call's value belongs to: the latest, or the job record's.
@@ -86,8 +88,7 @@ void CRowBuilder::BeginRow(RowKind kind, std::wstring_view name)
 
 RowKind CRowBuilder::StationKind() const
 {
-    constexpr char kJobRecordType = '0';
-    return m_records && m_records->TypeCharacter() == kJobRecordType ? RowKind::Job : RowKind::Station;
+    return m_records && m_records->Type() == DeviceType::kJobRecord ? RowKind::Job : RowKind::Station;
 }
 
 Row& CRowBuilder::LatestRow()
