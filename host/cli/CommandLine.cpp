@@ -40,10 +40,11 @@ constexpr std::pair<const char*, OutputFormat> kFormatNames[] = {
 };
 
 constexpr const char* kConfigureFooter =
-    "The choice is read from standard input; --settings FILE and --plugin PATH may stand before or after "
-    "configure.\nExit status: 0 the choice was saved, 1 no choice was made (the input ended or held no "
-    "answers, or the page could not be shown), 2 a usage error or a plug-in library or settings file that cannot "
-    "be used.";
+    "The choice is read from standard input. Enter keeps the saved instrument; where none is saved, Enter saves "
+    "nothing and each file's instrument goes on being detected. --settings FILE and --plugin PATH may stand "
+    "before or after configure.\nExit status: 0 the choice was saved, or nothing was to be saved, 1 no choice "
+    "was made (the input ended or held no answers, or the page could not be shown), 2 a usage error or a plug-in "
+    "library or settings file that cannot be used.";
 
 struct Options {
     CLI::Option* device;

@@ -45,8 +45,9 @@ TEST_F(ConfigureTest, ShowsThePageAndSavesTheChoice)
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.out, HasSubstr("Выбор типа прибора\n"
                                       "Тип прибора:\n"
-                                      "  * 0  3TA5\n"
-                                      "    1  4TA5\n"));
+                                      "    0  3TA5\n"
+                                      "    1  4TA5\n"
+                                      "Choose by number or name (Enter keeps detecting each file's instrument): "));
     EXPECT_THAT(result.err, HasSubstr("'7' is not on the list: choose one of 0 (3TA5), 1 (4TA5)"));
     EXPECT_EQ(CTa5Import::ReadFile(SettingsPath()), "DeviceType=1\n");
     EXPECT_EQ(RecordsImported(), "records 1");
@@ -65,11 +66,31 @@ TEST_F(ConfigureTest, EndOfInputLeavesTheSettingUnchanged)
     EXPECT_EQ(RecordsImported(), "records 1");
 }
 
-TEST_F(ConfigureTest, EmptyAnswerKeepsTheCurrentChoice)
+// Where no instrument is saved, Enter saves nothing: the 108-character line
+// goes on being detected as the 4TA5's.
+TEST_F(ConfigureTest, EmptyAnswerWithoutASavedSettingSavesNothing)
 {
+    for (const char* answer : {"\n", " \r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(answer));
+        const RunResult result = Configure(answer);
+
+        EXPECT_EQ(result.status, 0);
+        EXPECT_THAT(result.out, HasSubstr("Nothing saved: each file's instrument goes on being detected\n"));
+        EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+        EXPECT_EQ(RecordsImported(), "records 1");
+    }
+}
+
+// The page of a saved setting marks it and keeps it on Enter.
+TEST_F(ConfigureTest, EmptyAnswerKeepsTheSavedChoice)
+{
+    CTa5Import::WriteFile(SettingsPath(), "DeviceType=0\n");
+
     const RunResult result = Configure("\n");
 
     EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.out, HasSubstr("Тип прибора:\n  * 0  3TA5\n"));
+    EXPECT_THAT(result.out, HasSubstr("(Enter keeps 3TA5): "));
     EXPECT_EQ(CTa5Import::ReadFile(SettingsPath()), "DeviceType=0\n");
     EXPECT_EQ(RecordsImported(), "records 2");
 }
