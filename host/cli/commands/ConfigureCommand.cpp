@@ -18,6 +18,7 @@ namespace {
 
 // What Enter keeps on a page whose instrument was never saved.
 constexpr const char* kDetection = "detecting each file's instrument";
+constexpr const char* kWayBack = "'ta5-import configure --reset' goes back to detecting each file's instrument";
 
 enum class PageOutcome { Chosen, NothingChosen, NoAnswer };
 
@@ -42,6 +43,8 @@ int FinishReport(const std::string& report)
 PageOutcome ChooseAll(CHostPropertyList& list, Plugin::IPropertyListViewController& page, bool saved)
 {
     ShowCaption(list.Caption());
+    if (saved)
+        Console::WriteOut(std::string("(") + kWayBack + ")\n");
     const auto unchosen = saved ? std::nullopt : std::optional<std::string>(kDetection);
     for (const ComboProperty& property : list.Properties()) {
         ShowProperty(property, saved);
@@ -63,12 +66,26 @@ int LeaveUnchanged(Plugin::IPropertyListViewController& page, std::string_view p
     return kExitFileProblem;
 }
 
+// Through the same replacement as a choice, so that the other keys stay and
+// a reader sees the file whole.
+int ResetDevice(const std::filesystem::path& path, CSettingsStore& settings)
+{
+    if (!settings.Remove(DeviceType::kKey))
+        return FinishReport("No instrument is saved in " + DisplayPath(path)
+                            + ": each file's instrument is detected already");
+    SaveSettingsFile(path, settings);
+    return FinishReport("Removed the instrument from " + DisplayPath(path)
+                        + ": each file's instrument is detected from now on");
+}
+
 } // namespace
 
 int RunConfigure(const CommandLine& commandLine)
 {
     const std::filesystem::path path = RequireSettingsPath(commandLine.settings);
     CSettingsStore settings = LoadSettingsFile(path);
+    if (commandLine.resetDevice)
+        return ResetDevice(path, settings);
     const bool saved = settings.Find(DeviceType::kKey).has_value();
     CLoadedPlugin plugin(PluginLibraryPath(commandLine.plugin));
     plugin->LoadSettings(&settings);
@@ -92,5 +109,5 @@ int RunConfigure(const CommandLine& commandLine)
     page.OnClose(true);
     plugin->SaveSettings(&settings);
     SaveSettingsFile(path, settings);
-    return FinishReport("Saved in " + DisplayPath(path));
+    return FinishReport("Saved in " + DisplayPath(path) + "; " + kWayBack);
 }
