@@ -201,6 +201,24 @@ compare_configure() {
     compare "import with the saved setting" --settings settings.conf --format summary examples/traverse-4ta5.rsv
 }
 
+# Enter on a page without a saved setting writes nothing; --reset removes
+# the instrument and keeps the other keys.
+compare_detection_kept() {
+    local side
+    rm -f settings.conf
+    printf '\n' >answers
+    stdin_file=answers
+    compare "Enter without a saved setting" configure --settings settings.conf
+    stdin_file=/dev/null
+    check "Enter without a saved setting writes nothing" "$(ls settings.conf* 2>/dev/null || true)"
+    for side in native windows; do
+        printf 'Colour=3\nDeviceType=1\n' >settings.conf
+        run "$side" configure --reset --settings settings.conf
+        mv settings.conf "$side.settings"
+    done
+    check "configure --reset" "$(differing status out err settings)"
+}
+
 # Without --settings, the settings file lies in %APPDATA%, here a folder with
 # a Cyrillic name. Wine sets APPDATA from its own registry, so it is set by
 # its command interpreter.
@@ -247,6 +265,7 @@ check_unloadable_plugin
 check_data_create_plugin
 check_failing_import_plugin
 compare_configure
+compare_detection_kept
 check_appdata
 check_console
 

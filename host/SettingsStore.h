@@ -14,6 +14,8 @@ public:
 
     std::optional<int> Find(const std::wstring& key) const;
     void Set(const std::wstring& key, int value) { m_values[key] = value; }
+    // False when the key has no value.
+    bool Remove(const std::wstring& key) { return m_values.erase(key) > 0; }
     const std::map<std::wstring, int>& Values() const { return m_values; }
 
 private:

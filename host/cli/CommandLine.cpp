@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: ta5-import [--device auto|3TA5|4TA5|N] [--format table|csv|json|summary|trace] [--strict] [--quiet]\n"
     "                  [-o FILE [--force]] FILE...|-\n"
-    "       ta5-import configure\n"
+    "       ta5-import configure [--reset]\n"
     "       ta5-import --info\n"
     "       ta5-import --version\n"
     "Run 'ta5-import --help' for more.\n";
@@ -40,10 +40,11 @@ constexpr std::pair<const char*, OutputFormat> kFormatNames[] = {
 };
 
 constexpr const char* kConfigureFooter =
-    "The choice is read from standard input; --settings FILE and --plugin PATH may stand before or after "
-    "configure.\nExit status: 0 the choice was saved, 1 no choice was made (the input ended or held no "
-    "answers, or the page could not be shown), 2 a usage error or a plug-in library or settings file that cannot "
-    "be used.";
+    "The choice is read from standard input. Enter keeps the saved instrument; where none is saved, Enter saves "
+    "nothing and each file's instrument goes on being detected. --settings FILE and --plugin PATH may stand "
+    "before or after configure.\nExit status: 0 the choice was saved or removed, or there was nothing to save or "
+    "remove, 1 no choice was made (the input ended or held no answers, or the page could not be shown), 2 a usage "
+    "error or a plug-in library or settings file that cannot be used.";
 
 struct Options {
     CLI::Option* device;
@@ -103,7 +104,9 @@ void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
         app.add_flag("--info")->description("print the plug-in's name, description, GUID, type and file filter");
     options.files = app.add_option("FILE", line.files, "data files to import, in this order")->type_name("");
     options.configure = app.add_subcommand("configure", "choose the instrument on the plug-in's settings page "
-                                                        "and save it");
+                                                        "and save it (--reset: detect each file's instrument again)");
+    options.configure->add_flag("--reset", line.resetDevice,
+                                "remove the saved instrument: each file's instrument is detected from then on");
     options.configure->footer(kConfigureFooter);
 }
 

@@ -18,6 +18,9 @@ struct CommandLine {
     std::optional<int> device;
     // --device auto: each file's instrument detected, whatever was saved.
     bool detectDevice = false;
+    // configure --reset: the saved instrument removed, so that each file's
+    // instrument is detected again.
+    bool resetDevice = false;
     // Any warning makes the exit status 1.
     bool strict = false;
     // Warnings are not shown (they are still counted).

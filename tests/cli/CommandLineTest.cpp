@@ -130,7 +130,8 @@ TEST(CommandLine, EveryCommandChecksItsOutput)
     const CTa5Import program;
     const std::string settings = (program.Folder() / "settings.conf").string();
     const std::vector<std::string> commands[] = {
-        {"--info"}, {"--help"}, {"--version"}, {"configure", "--settings", settings}, {good.Path().string()},
+        {"--info"}, {"--help"}, {"--version"}, {"configure", "--settings", settings},
+        {"configure", "--reset", "--settings", settings}, {good.Path().string()},
     };
     for (const char* redirection : {">/dev/full", ">&-"}) {
         for (const std::vector<std::string>& arguments : commands) {

@@ -45,8 +45,9 @@ TEST_F(ConfigureTest, ShowsThePageAndSavesTheChoice)
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.out, HasSubstr("Выбор типа прибора\n"
                                       "Тип прибора:\n"
-                                      "  * 0  3TA5\n"
-                                      "    1  4TA5\n"));
+                                      "    0  3TA5\n"
+                                      "    1  4TA5\n"
+                                      "Choose by number or name (Enter keeps detecting each file's instrument): "));
     EXPECT_THAT(result.err, HasSubstr("'7' is not on the list: choose one of 0 (3TA5), 1 (4TA5)"));
     EXPECT_EQ(CTa5Import::ReadFile(SettingsPath()), "DeviceType=1\n");
     EXPECT_EQ(RecordsImported(), "records 1");
@@ -65,13 +66,73 @@ TEST_F(ConfigureTest, EndOfInputLeavesTheSettingUnchanged)
     EXPECT_EQ(RecordsImported(), "records 1");
 }
 
-TEST_F(ConfigureTest, EmptyAnswerKeepsTheCurrentChoice)
+// Where no instrument is saved, Enter saves nothing: the 108-character line
+// goes on being detected as the 4TA5's.
+TEST_F(ConfigureTest, EmptyAnswerWithoutASavedSettingSavesNothing)
 {
+    for (const char* answer : {"\n", " \r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(answer));
+        const RunResult result = Configure(answer);
+
+        EXPECT_EQ(result.status, 0);
+        EXPECT_THAT(result.out, HasSubstr("Nothing saved: each file's instrument goes on being detected\n"));
+        EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+        EXPECT_EQ(RecordsImported(), "records 1");
+    }
+}
+
+// The page of a saved setting marks it, keeps it on Enter and names the way
+// back to detection.
+TEST_F(ConfigureTest, EmptyAnswerKeepsTheSavedChoice)
+{
+    CTa5Import::WriteFile(SettingsPath(), "DeviceType=0\n");
+
     const RunResult result = Configure("\n");
 
     EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.out, HasSubstr("('ta5-import configure --reset' goes back to detecting each file's "
+                                      "instrument)\nТип прибора:\n  * 0  3TA5\n"));
+    EXPECT_THAT(result.out, HasSubstr("(Enter keeps 3TA5): "));
     EXPECT_EQ(CTa5Import::ReadFile(SettingsPath()), "DeviceType=0\n");
     EXPECT_EQ(RecordsImported(), "records 2");
+}
+
+TEST_F(ConfigureTest, ResetRemovesTheInstrumentAndKeepsTheOtherKeys)
+{
+    CTa5Import::WriteFile(SettingsPath(), "Colour=3\nDeviceType=0\n");
+
+    const RunResult result = m_program.Run({"configure", "--reset", "--settings", SettingsPath()});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.out, HasSubstr("each file's instrument is detected from now on\n"));
+    EXPECT_EQ(CTa5Import::ReadFile(SettingsPath()), "Colour=3\n");
+    EXPECT_EQ(RecordsImported(), "records 1");
+}
+
+TEST_F(ConfigureTest, HelpNamesTheWayBackToDetection)
+{
+    EXPECT_THAT(m_program.Run({"--help"}).out, HasSubstr("(--reset: detect each file's instrument again)"));
+    EXPECT_THAT(m_program.Run({"configure", "--help"}).out,
+                HasSubstr("--reset                     remove the saved instrument: each file's instrument is "
+                          "detected from then on\n"));
+}
+
+// Nothing to remove: said, and the file neither written (its spacing would
+// not survive a rewrite) nor created.
+TEST_F(ConfigureTest, ResetWithoutASavedInstrumentWritesNothing)
+{
+    const std::string unsaved = (m_program.Folder() / "unsaved.conf").string();
+    CTa5Import::WriteFile(unsaved, "Colour = 3\n");
+    for (const std::string& settings : {unsaved, SettingsPath()}) {
+        SCOPED_TRACE(settings);
+        const RunResult result = m_program.Run({"--settings", settings, "configure", "--reset"});
+
+        EXPECT_EQ(result.status, 0);
+        EXPECT_THAT(result.out, HasSubstr("No instrument is saved in " + settings
+                                          + ": each file's instrument is detected already\n"));
+    }
+    EXPECT_EQ(CTa5Import::ReadFile(unsaved), "Colour = 3\n");
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
 
 // Without --settings the file lies in the user's configuration folder, and

@@ -37,9 +37,9 @@ std::string ChoiceList(const ComboProperty& property)
     return list;
 }
 
-void Prompt(const ComboProperty& property)
+void Prompt(const ComboProperty& property, const std::optional<std::string>& unchosen)
 {
-    Console::WriteOut("Choose by number or name (Enter keeps " + CurrentText(property) + "): ");
+    Console::WriteOut("Choose by number or name (Enter keeps " + unchosen.value_or(CurrentText(property)) + "): ");
     Console::FlushOut();
 }
 
@@ -51,9 +51,10 @@ void EndPrompt(AnswerLine::Status status)
                                + " bytes: the input holds no answers to this page");
 }
 
-// The choice the answer names; none, with the reason told, when it names
-// none.
-std::optional<int> TakeAnswer(const ComboProperty& property, const std::string& answer)
+// The choice the answer names, or no choice for Enter given `unchosen`;
+// none, with the reason told, when it names none.
+std::optional<Answer> TakeAnswer(const ComboProperty& property, const std::string& answer,
+                                 const std::optional<std::string>& unchosen)
 {
     // Typed answers are on the terminal already; others are shown.
     if (!Console::InputIsTerminal())
@@ -63,8 +64,10 @@ std::optional<int> TakeAnswer(const ComboProperty& property, const std::string& 
         Console::ReportProblem("keys such as the arrows do not choose: type one of " + ChoiceList(property));
         return std::nullopt;
     }
+    if (unchosen && boost::algorithm::trim_copy(typed).empty())
+        return Answer{std::nullopt};
     if (const auto choice = FindChoice(property, typed))
-        return choice;
+        return Answer{choice};
     std::string refusal = "'";
     refusal.append(VisibleText(boost::algorithm::trim_copy(typed))).append("' is not on the list: choose one of ");
     Console::ReportProblem(refusal + ChoiceList(property));
@@ -78,11 +81,11 @@ void ShowCaption(const std::wstring& caption)
     Console::WriteOut(Platform::ToUtf8(caption) + "\n");
 }
 
-void ShowProperty(const ComboProperty& property)
+void ShowProperty(const ComboProperty& property, bool markCurrent)
 {
     std::string text = Platform::ToUtf8(property.label) + ":\n";
     for (const ComboChoice& choice : property.choices) {
-        text += choice.id == property.current ? "  * " : "    ";
+        text += markCurrent && choice.id == property.current ? "  * " : "    ";
         text += std::to_string(choice.id) + "  " + Platform::ToUtf8(choice.text) + "\n";
     }
     Console::WriteOut(text);
@@ -99,17 +102,18 @@ std::optional<int> FindChoice(const ComboProperty& property, std::string_view an
     return std::nullopt;
 }
 
-std::optional<int> AskChoice(const ComboProperty& property, std::istream& in)
+std::optional<Answer> AskChoice(const ComboProperty& property, std::istream& in,
+                                const std::optional<std::string>& unchosen)
 {
     for (int answers = 0; answers < kMaxAnswers; ++answers) {
-        Prompt(property);
+        Prompt(property, unchosen);
         const AnswerLine line = ReadAnswerLine(in);
         if (line.status != AnswerLine::Read) {
             EndPrompt(line.status);
             return std::nullopt;
         }
-        if (const auto choice = TakeAnswer(property, line.text))
-            return choice;
+        if (const auto answer = TakeAnswer(property, line.text, unchosen))
+            return answer;
     }
     Console::ReportProblem(std::to_string(kMaxAnswers) + " answers in a row named no choice");
     return std::nullopt;
