@@ -26,10 +26,11 @@ protected:
         return m_program.Run({"configure", "--settings", SettingsPath()}, input);
     }
 
-    // One 108-character line: one record for the 4TA5, two for the 3TA5.
+    // One 108-character line, its last word not blank: one record for the
+    // 4TA5, two for the 3TA5.
     std::string RecordsImported() const
     {
-        const CTempFile line(RecordBytes({L"1000", L"ST", L"", L"1", L"2", L"3", L"", L"", L""}) + "\r\n");
+        const CTempFile line(RecordBytes({L"1000", L"ST", L"", L"1", L"2", L"3", L"", L"", L"9"}) + "\r\n");
         const RunResult result =
             m_program.Run({"--settings", SettingsPath(), "--format", "summary", line.Path().string()});
         return result.out.substr(result.out.find("records"), 9);
@@ -140,7 +141,7 @@ TEST_F(ConfigureTest, ResetWithoutASavedInstrumentWritesNothing)
 TEST(Configure, SavesInTheConfigurationFolder)
 {
     const CTa5Import program;
-    const CTempFile line(RecordBytes({L"1000", L"ST", L"", L"1", L"2", L"3", L"", L"", L""}) + "\r\n");
+    const CTempFile line(RecordBytes({L"1000", L"ST", L"", L"1", L"2", L"3", L"", L"", L"9"}) + "\r\n");
 
     ASSERT_EQ(program.Run({"configure"}, "4TA5\n").status, 0);
     const RunResult saved = program.Run({"--format", "summary", line.Path().string()});
