@@ -107,7 +107,7 @@ done
 for format in summary table csv json trace; do
     echo "  peak RSS of $format <= 1.5 x file size: $(met "${memory[$format]}" '<=' 1.5)"
 done
-echo "  --device auto within 1.1 x the named instrument's time: $(met "$auto_ratio" '<=' 1.1)"
+echo "  --device auto within 1.05 x the named instrument's time: $(met "$auto_ratio" '<=' 1.05)"
 
 if [[ ${SKIP_LINEARITY:-0} != 1 ]]; then
     large="$work/records-10x.txt"

@@ -22,12 +22,13 @@ CRecordList ReadRecords(Platform::CTextFile& file, std::size_t recordLength,
     // Each byte becomes at most one character.
     records.Reserve(std::min(file.SizeHint(), kMostCharactersReserved), recordLength);
     Platform::CLineReader reader(file);
-    std::string line;
     if (records.HoldsBytes()) {
+        std::string_view line;
         while (reader.Next(line))
             records.AppendLine(line, recordLength);
     } else {
         CLineConverter converter;
+        std::string line;
         while (reader.Next(line))
             records.AppendLine(converter.Convert(line), recordLength);
     }

@@ -18,30 +18,32 @@ bool CLineReader::Refill()
     return m_size > 0;
 }
 
-void CLineReader::AppendPart(std::string& line, const char* begin, std::size_t size)
-{
-    if (m_lineHasZero)
-        return;
-    const auto* zero = static_cast<const char*>(std::memchr(begin, '\0', size));
-    m_lineHasZero = zero != nullptr;
-    line.append(begin, zero ? zero : begin + size);
-}
-
-bool CLineReader::Next(std::string& line)
+bool CLineReader::Next(std::string_view& line)
 {
     bool ended = false;
     return NextPiece(line, std::string::npos, ended);
 }
 
-bool CLineReader::NextPiece(std::string& piece, std::size_t most, bool& ended)
+bool CLineReader::Next(std::string& line)
 {
-    piece.clear();
+    std::string_view view;
+    const bool read = Next(view);
+    line.assign(view);
+    return read;
+}
+
+// A piece that lies within one block is a view of it; only one that spans
+// blocks is copied.
+bool CLineReader::NextPiece(std::string_view& piece, std::size_t most, bool& ended)
+{
+    m_joined.clear();
     ended = false;
     // An empty line is a line; the empty end of the input is not.
     for (bool any = m_inLine;; any = true) {
         if (m_position == m_size && !Refill()) {
             ended = true;
             m_inLine = m_lineHasZero = false;
+            piece = m_joined;
             return any && !m_file.Failed();
         }
         m_inLine = true;
@@ -49,21 +51,26 @@ bool CLineReader::NextPiece(std::string& piece, std::size_t most, bool& ended)
         const std::size_t available = m_size - m_position;
         const auto* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', available));
         const std::size_t lineBytes = lineEnd ? static_cast<std::size_t>(lineEnd - begin) : available;
-        if (const std::size_t room = most - piece.size(); !m_lineHasZero && lineBytes > room) {
-            AppendPart(piece, begin, room);
-            m_position += room;
-            if (!m_lineHasZero)
-                return true;
-            continue;
+        const bool fills = !m_lineHasZero && lineBytes > most - m_joined.size();
+        const std::size_t taken = fills ? most - m_joined.size() : lineBytes;
+        std::size_t kept = 0;
+        if (!m_lineHasZero) {
+            const auto* zero = static_cast<const char*>(std::memchr(begin, '\0', taken));
+            m_lineHasZero = zero != nullptr;
+            kept = zero ? static_cast<std::size_t>(zero - begin) : taken;
         }
-        AppendPart(piece, begin, lineBytes);
-        if (lineEnd) {
-            m_position += lineBytes + 1;
-            ended = true;
-            m_inLine = m_lineHasZero = false;
+        m_position += taken;
+        const bool complete = lineEnd && !fills;
+        if ((fills && !m_lineHasZero) || complete) {
+            if (complete) {
+                ++m_position;
+                ended = true;
+                m_inLine = m_lineHasZero = false;
+            }
+            piece = m_joined.empty() ? std::string_view(begin, kept) : std::string_view(m_joined.append(begin, kept));
             return true;
         }
-        m_position = m_size;
+        m_joined.append(begin, kept);
     }
 }
 

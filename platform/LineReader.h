@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -18,24 +19,24 @@ public:
     // line for every reader of it; a last line without LF counts too, but not
     // one that a read error cut short. False at the end of the input. The
     // bytes after a zero are never kept: the zeros of a sparse file are one
-    // line that never reaches memory.
+    // line that never reaches memory. The view is valid until the next call.
+    bool Next(std::string_view& line);
     bool Next(std::string& line);
 
     // The same line by line in pieces of at most most bytes, for a reader
     // that must not hold a line of any length: ended tells whether the piece
     // ends its line. A line that ends where a piece ends is ended by an empty
     // piece.
-    bool NextPiece(std::string& piece, std::size_t most, bool& ended);
+    bool NextPiece(std::string_view& piece, std::size_t most, bool& ended);
 
 private:
     bool Refill();
-    // Appends a part of the line up to its first zero byte.
-    void AppendPart(std::string& line, const char* begin, std::size_t size);
 
     CTextFile& m_file;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_position = 0;
     std::size_t m_size = 0;
+    std::string m_joined;       // a piece that spans blocks
     bool m_inLine = false;      // a piece of the current line was read
     bool m_lineHasZero = false; // the line read so far holds a zero byte
 };

@@ -108,7 +108,7 @@ public:
         m_lines += m_ended ? 1 : 0;
         return true;
     }
-    const std::string& Piece() const { return m_piece; }
+    std::string_view Piece() const { return m_piece; }
     bool Ended() const { return m_ended; }
     // The lines read to their end.
     long long Count() const { return m_lines; }
@@ -122,7 +122,7 @@ private:
     Platform::CTextFile m_file;
     bool m_opened;
     Platform::CLineReader m_reader;
-    std::string m_piece;
+    std::string_view m_piece; // valid until the next piece is read
     bool m_ended = false;
     long long m_lines = 0;
 };

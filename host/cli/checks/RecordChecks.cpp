@@ -84,10 +84,11 @@ void CRecordChecks::OnCall(const HostCall& call)
         BeginRecord(static_cast<int>(call.number));
         return;
     }
-    if (call.op == HostOp::GetAngleConverter)
-        m_angleConverters.push_back(call.id);
-    if (!m_inRecord || !SendsContent(call))
+    if (!m_inRecord || !SendsContent(call)) {
+        if (call.op == HostOp::GetAngleConverter)
+            m_angleConverters.push_back(call.id);
         return;
+    }
     m_sentSomething = true;
     switch (call.op) {
     case HostOp::SetStationName:
@@ -142,9 +143,11 @@ void CRecordChecks::BeginRecord(int index)
 void CRecordChecks::CheckShape()
 {
     const std::string_view bytes = m_cursor.Bytes();
+    if (bytes.size() % kWordLength == 0)
+        return;
     const CRecordText& text = m_cursor.Text();
-    const std::size_t wordsEnd = bytes.size() / kWordLength * kWordLength;
-    if (const std::string_view tail = bytes.substr(wordsEnd); m_cursor.Type() && text.TrimmedLength(tail) > 0)
+    const std::string_view tail = bytes.substr(bytes.size() / kWordLength * kWordLength);
+    if (m_cursor.Type() && text.TrimmedLength(tail) > 0)
         Warn(WarningKind::CutShort, "a record cut short: its last characters make no whole word and are not read",
              Quoted(text.Widen(tail)));
 }
@@ -153,10 +156,9 @@ void CRecordChecks::CheckShape()
 // and code all the same, but none of its values.
 bool CRecordChecks::OfUnknownVariant() const
 {
-    if (m_cursor.Type() != DeviceType::kObservationRecord)
-        return false;
-    const std::wstring typeWord = *m_cursor.Text().Word(m_cursor.Bytes(), 0);
-    return DeviceType::kObservationVariants.find(typeWord[1]) == std::wstring_view::npos;
+    const std::optional<RecordType> type = m_cursor.Type();
+    return type && type->digit == DeviceType::kObservationRecord
+           && DeviceType::kObservationVariants.find(type->variant) == std::wstring_view::npos;
 }
 
 // A record of a type the plug-in reads that sent nothing was left unread for
@@ -176,8 +178,8 @@ void CRecordChecks::EndRecord()
         Warn(WarningKind::UnknownRecord, "an observation of a variant neither instrument has", RecordText());
     if (m_sentSomething || text.TrimmedLength(m_cursor.Bytes()) == 0)
         return;
-    const std::optional<wchar_t> type = m_cursor.Type();
-    if (type && *type >= L'0' && *type <= L'2' && text.Word(m_cursor.Bytes(), 1)->empty())
+    const std::optional<RecordType> type = m_cursor.Type();
+    if (type && type->digit >= L'0' && type->digit <= L'2' && text.Word(m_cursor.Bytes(), 1)->empty())
         Warn(WarningKind::NoName, "a record with values but no name", RecordText());
     else
         Warn(WarningKind::UnknownRecord, "a record whose type is not recognised", RecordText());
@@ -197,7 +199,7 @@ std::string CRecordChecks::RefusedField(int converter) const
 {
     const bool angle = std::find(m_angleConverters.begin(), m_angleConverters.end(), converter)
                        != m_angleConverters.end();
-    if (m_cursor.Type() == DeviceType::kJobRecord)
+    if (const auto type = m_cursor.Type(); type && type->digit == DeviceType::kJobRecord)
         return angle ? "an orientation angle" : "a station height";
     if (!angle)
         return "a distance, height or coordinate";

@@ -20,6 +20,7 @@ bool CRecordCursor::Open(const std::wstring& path, std::size_t recordLength, Pla
     m_pieceRecord = 0;
     m_pieceRecords = 0;
     m_atRecord = false;
+    m_type.reset();
     m_lines.reset();
     m_file = std::make_unique<Platform::CTextFile>();
     m_ended = !m_file->Open(path, sink);
@@ -32,20 +33,24 @@ bool CRecordCursor::MoveTo(long long index)
 {
     while (m_index < index) {
         while (++m_pieceRecord >= m_pieceRecords) {
-            if (!NextPiece())
+            if (!NextPiece()) {
+                m_type.reset();
                 return m_atRecord = false;
+            }
             m_pieceRecord = static_cast<std::size_t>(-1);
             m_pieceRecords = (m_piece.size() + m_recordLength - 1) / m_recordLength;
         }
         ++m_index;
     }
     m_atRecord = m_index == index;
+    m_type = m_atRecord ? m_text.Type(Bytes()) : std::nullopt;
     return m_atRecord;
 }
 
 void CRecordCursor::ReadToEnd()
 {
     m_atRecord = false;
+    m_type.reset();
     while (NextPiece()) {
     }
 }
@@ -54,12 +59,7 @@ std::string_view CRecordCursor::Bytes() const
 {
     if (!m_atRecord)
         return {};
-    return std::string_view(m_piece).substr(m_pieceRecord * m_recordLength, m_recordLength);
-}
-
-std::optional<wchar_t> CRecordCursor::Type() const
-{
-    return m_atRecord ? m_text.Type(Bytes()) : std::nullopt;
+    return m_piece.substr(m_pieceRecord * m_recordLength, m_recordLength);
 }
 
 // Every piece but a line's last is a whole number of records long, so that

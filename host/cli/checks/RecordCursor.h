@@ -43,10 +43,9 @@ public:
     long long Line() const { return m_lineNumber; }
     std::string_view Bytes() const;
     const CRecordText& Text() const { return m_text; }
-    // The record's type digit as the plug-in reads it ('0' a job record, '1' a
-    // station, '2' an observation); none when the plug-in does not read the
-    // record or the cursor found none.
-    std::optional<wchar_t> Type() const;
+    // The record's type as the plug-in reads it; none when the plug-in does
+    // not read the record or the cursor found none.
+    std::optional<RecordType> Type() const { return m_type; }
 
 private:
     // Reads the next piece of a line; false at the end of the input.
@@ -57,7 +56,7 @@ private:
     std::unique_ptr<Platform::CLineReader> m_lines;
     ILineWatcher* m_watcher = nullptr;
     std::size_t m_recordLength = 1;
-    std::string m_piece;
+    std::string_view m_piece; // valid until the next piece is read
     bool m_lineEnded = true; // the last piece ended its line
     long long m_lineNumber = 0;
     long long m_index = -1;       // the current record's
@@ -65,4 +64,5 @@ private:
     std::size_t m_pieceRecords = 0;
     bool m_ended = true;
     bool m_atRecord = false;
+    std::optional<RecordType> m_type; // the current record's
 };

@@ -6,7 +6,12 @@
 
 using DeviceType::kWordLength;
 
-CRecordText::CRecordText() : m_byteTable(Platform::AnsiByteTable()) {}
+CRecordText::CRecordText() : m_byteTable(Platform::AnsiByteTable())
+{
+    if (m_byteTable)
+        for (std::size_t byte = 0; byte < m_byteIsWhiteSpace.size(); ++byte)
+            m_byteIsWhiteSpace[byte] = m_whiteSpace((*m_byteTable)[byte]);
+}
 
 std::wstring CRecordText::Widen(std::string_view bytes) const
 {
@@ -48,9 +53,7 @@ std::size_t CRecordText::TrimmedLength(std::string_view line) const
 {
     if (!m_byteTable)
         return LengthBeforeTrailing(Widen(line), m_whiteSpace);
-    return LengthBeforeTrailing(line, [this](char byte) {
-        return m_whiteSpace((*m_byteTable)[static_cast<unsigned char>(byte)]);
-    });
+    return LengthBeforeTrailing(line, [this](char byte) { return IsWhiteSpace(byte); });
 }
 
 std::optional<std::wstring> CRecordText::Word(std::string_view record, std::size_t k) const
@@ -58,12 +61,30 @@ std::optional<std::wstring> CRecordText::Word(std::string_view record, std::size
     return WordOf(Widen(record), k, m_whiteSpace);
 }
 
-std::optional<wchar_t> CRecordText::Type(std::string_view record) const
+// Read for every record, so with a single-byte code page the bytes are
+// classified where they lie, without a wide copy of the record.
+std::optional<RecordType> CRecordText::Type(std::string_view record) const
 {
-    const std::wstring text = Widen(record);
+    if (!m_byteTable)
+        return TypeOf(Widen(record));
+    const auto character = [this](char byte) { return (*m_byteTable)[static_cast<unsigned char>(byte)]; };
+    if (record.size() < DeviceType::kFewestWords * kWordLength)
+        return std::nullopt;
+    const std::string_view typeWord = record.substr(0, kWordLength);
+    std::size_t begin = 0;
+    while (begin < typeWord.size() && IsWhiteSpace(typeWord[begin]))
+        ++begin;
+    const std::size_t end = LengthBeforeTrailing(typeWord, [this](char byte) { return IsWhiteSpace(byte); });
+    if (end < begin + DeviceType::kShortestTypeWord)
+        return std::nullopt;
+    return RecordType{character(typeWord[begin]), character(typeWord[begin + 1])};
+}
+
+std::optional<RecordType> CRecordText::TypeOf(std::wstring_view text) const
+{
     const std::optional<std::wstring> typeWord = WordOf(text, 0, m_whiteSpace);
     if (!typeWord || typeWord->size() < DeviceType::kShortestTypeWord
         || text.size() < DeviceType::kFewestWords * kWordLength)
         return std::nullopt;
-    return typeWord->front();
+    return RecordType{(*typeWord)[0], (*typeWord)[1]};
 }

@@ -88,7 +88,8 @@ void CRowBuilder::BeginRow(RowKind kind, std::wstring_view name)
 
 RowKind CRowBuilder::StationKind() const
 {
-    return m_records && m_records->Type() == DeviceType::kJobRecord ? RowKind::Job : RowKind::Station;
+    const auto type = m_records ? m_records->Type() : std::nullopt;
+    return type && type->digit == DeviceType::kJobRecord ? RowKind::Job : RowKind::Station;
 }
 
 Row& CRowBuilder::LatestRow()
