@@ -88,7 +88,8 @@ void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
                                                              "summary or trace")
                          ->type_name("FORMAT")
                          ->transform(ToNumber(ReadOutputFormat, "table, csv, json, summary or trace"));
-    app.add_option("--plugin", line.plugin, "the plug-in library (default: the one beside ta5-import)")
+    app.add_option("--plugin", line.plugin, "the plug-in library (default: the one beside ta5-import, else the one "
+                                                 "in its package's library folder)")
         ->type_name("PATH");
     app.add_option("--settings", line.settings, "the settings file (default: in the configuration folder)")
         ->type_name("FILE");
