@@ -24,15 +24,8 @@ cmake_path(RELATIVE_PATH TA5_INSTALL_PLUGIN_DIR BASE_DIRECTORY ${TA5_INSTALL_PRO
 install(FILES README.md DESTINATION ${TA5_INSTALL_DOC_DIR})
 if(WIN32)
   install(FILES CHANGELOG.md DESTINATION ${TA5_INSTALL_DOC_DIR})
-else()
-  # Debian's names: the changelog compressed without a time stamp, and the
-  # copyright statement.
-  set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
-  add_custom_command(OUTPUT ${changelog}
-    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/CHANGELOG.md > ${changelog}
-    DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
-  add_custom_target(ta5_changelog ALL DEPENDS ${changelog})
-  install(FILES ${changelog} cmake/debian/copyright DESTINATION ${TA5_INSTALL_DOC_DIR})
 endif()
-install(FILES examples/README.md examples/site-3ta5.txt examples/traverse-4ta5.rsv
-        DESTINATION ${TA5_INSTALL_DOC_DIR}/examples)
+# The examples' folder holds the data files alone, so that
+# `ta5-import examples/*` imports them; what they hold is told beside it.
+install(FILES examples/site-3ta5.txt examples/traverse-4ta5.rsv DESTINATION ${TA5_INSTALL_DOC_DIR}/examples)
+install(FILES examples/README.md DESTINATION ${TA5_INSTALL_DOC_DIR} RENAME examples.md)

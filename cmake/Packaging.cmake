@@ -24,6 +24,19 @@ ta5-import loads the 3TA5_4TA5 plug-in library, has it import the data
 files of the 3TA5 and 4TA5 total stations and prints what they hold: job
 records, stations and observed points, as a table, CSV, JSON, a summary or
 a trace of the plug-in's calls, with warnings of doubtful values and lines.]])
+
+  # Debian's documents of a package: the changelog in Debian's format,
+  # compressed without a time stamp, and the copyright statement.
+  set(changelog ${CMAKE_BINARY_DIR}/changelog)
+  add_custom_command(OUTPUT ${changelog}.gz
+    COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DOUTPUT=${changelog}
+            -DPACKAGE=${CPACK_PACKAGE_NAME} "-DMAINTAINER=${CPACK_PACKAGE_CONTACT}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/DebianChangelog.cmake
+    COMMAND gzip -9nf ${changelog}
+    DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/DebianChangelog.cmake
+    VERBATIM)
+  add_custom_target(ta5_debian_changelog ALL DEPENDS ${changelog}.gz)
+  install(FILES ${changelog}.gz ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${TA5_INSTALL_DOC_DIR})
 endif()
 
 include(CPack)

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
-build=build/all-tests/package
+build=$source_dir/build/all-tests/package
 out_of_reach=$build-out-of-reach
 # A run cut short left the build tree out of reach: give it back.
 if [ -d "$out_of_reach" ] && [ ! -d "$build" ]; then
@@ -41,7 +41,7 @@ expected_files="-rwxr-xr-x ./usr/bin/ta5-import
 -rw-r--r-- ./usr/share/doc/ta5-import/README.md
 -rw-r--r-- ./usr/share/doc/ta5-import/changelog.gz
 -rw-r--r-- ./usr/share/doc/ta5-import/copyright
--rw-r--r-- ./usr/share/doc/ta5-import/examples/README.md
+-rw-r--r-- ./usr/share/doc/ta5-import/examples.md
 -rw-r--r-- ./usr/share/doc/ta5-import/examples/site-3ta5.txt
 -rw-r--r-- ./usr/share/doc/ta5-import/examples/traverse-4ta5.rsv
 -rw-r--r-- ./usr/share/man/man1/ta5-import.1.gz"
@@ -71,12 +71,12 @@ for root in "$work/from-deb" "$work/from-install"; do
     [ "$("$program" --version)" = "ta5-import $version" ] || fail "$program --version: $("$program" --version)"
     library=$("$program" --info | sed -n 's/^Library: *//p')
     [ "$library" = "$root/usr/lib/ta5-import/plugins/3TA5_4TA5.so" ] || fail "$program loads '$library'"
-    summary=$("$program" --format summary "$docs"/examples/*.txt "$docs"/examples/*.rsv 2>"$work/err") ||
+    summary=$("$program" --format summary "$docs"/examples/* 2>"$work/err") ||
         fail "$program on the examples: exit status $?"
     [ ! -s "$work/err" ] || fail "$program on the examples: $(cat "$work/err")"
     grep -q "site-3ta5.txt: 3TA5, records 11," <<<"$summary" || fail "$program: $summary"
     grep -q "traverse-4ta5.rsv: 4TA5, records 11," <<<"$summary" || fail "$program: $summary"
-    "$program" "$docs"/examples/*.txt >/dev/null || fail "$program shows no table"
+    "$program" "$docs"/examples/* >/dev/null || fail "$program shows no table"
     bash "$source_dir/tests/cli/manual-test.sh" "$program" "$root/usr/share/man/man1/ta5-import.1.gz" \
         "$root/usr/share/bash-completion/completions/ta5-import" || failed=1
 done
