@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test of the project: the suite natively, under the sanitizers
 # and in an optimised build with the benchmarks' own tests; each fuzzer for a
-# bounded time; and the Windows build under Wine. Set FUZZ_SECONDS to fuzz
+# bounded time; the Debian package; and the Windows build and its .zip under
+# Wine. Set FUZZ_SECONDS to fuzz
 # longer or shorter (default 30). The packages: cmake/install-packages.sh all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,10 @@ bash fuzz/sanitize.sh
 step "Fuzzers, ${FUZZ_SECONDS:-30} s each"
 bash fuzz/run.sh "${FUZZ_SECONDS:-30}"
 
-step "Windows build under Wine"
+step "The Debian package, installed and run out of the build tree"
+bash tests/package-test.sh
+
+step "Windows build and its .zip under Wine"
 bash cmake/windows-tests.sh
 
 step "All tests passed"

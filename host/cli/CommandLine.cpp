@@ -87,9 +87,10 @@ void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
                              ""));
     options.format = app.add_option("--format", line.format, "what to show: table (the default), csv, json, "
                                                              "summary or trace")
-                         ->type_name("FORMAT")
+                         ->type_name("table|csv|json|summary|trace")
                          ->transform(ToNumber(ReadOutputFormat, "table, csv, json, summary or trace"));
-    app.add_option("--plugin", line.plugin, "the plug-in library (default: the one beside ta5-import)")
+    app.add_option("--plugin", line.plugin, "the plug-in library (default: the one beside ta5-import, else the one "
+                                                 "in its package's library folder)")
         ->type_name("PATH");
     app.add_option("--settings", line.settings, "the settings file (default: in the configuration folder)")
         ->type_name("FILE");
@@ -109,6 +110,24 @@ void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
                                 "remove the saved instrument: each file's instrument is detected from then on");
     options.configure->footer(kConfigureFooter);
 }
+
+// The program's command line as CLI11 reads it, with the values its options
+// are bound to.
+struct CommandLineApp {
+    CommandLineApp() : app("Imports 3TA5 and 4TA5 data files with the 3TA5_4TA5 plug-in and shows what it reports.",
+                           "ta5-import")
+    {
+        app.fallthrough();
+        // A path such as /tmp/x.txt is a file on every platform, never an option.
+        app.allow_windows_style_options(false);
+        app.footer(kFooter);
+        DefineOptions(app, line, options);
+    }
+
+    CLI::App app;
+    CommandLine line;
+    Options options{};
+};
 
 // The combinations that CLI11 cannot rule out by itself.
 std::string FindConflict(const Options& options)
@@ -212,17 +231,16 @@ std::optional<OutputFormat> ReadOutputFormat(std::string_view text)
     return std::nullopt;
 }
 
+void ReadCommandLineDefinition(const std::function<void(const CLI::App&)>& read)
+{
+    const CommandLineApp definition;
+    read(definition.app);
+}
+
 std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> arguments)
 {
-    CLI::App app("Imports 3TA5 and 4TA5 data files with the 3TA5_4TA5 plug-in and shows what it reports.",
-                 "ta5-import");
-    app.fallthrough();
-    // A path such as /tmp/x.txt is a file on every platform, never an option.
-    app.allow_windows_style_options(false);
-    app.footer(kFooter);
-    CommandLine line;
-    Options options{};
-    DefineOptions(app, line, options);
+    CommandLineApp definition;
+    auto& [app, line, options] = definition;
     const CFileNameGuard fileNames(arguments);
     std::reverse(arguments.begin(), arguments.end());
     try {
@@ -243,5 +261,5 @@ std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> argument
     line.command = options.configure->parsed() ? Command::Configure
                    : options.info->count() > 0 ? Command::Info
                                                : Command::Import;
-    return line;
+    return std::move(line);
 }

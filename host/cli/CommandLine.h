@@ -3,11 +3,16 @@
 
 #include "host/cli/formats/OutputFormat.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+namespace CLI {
+class App;
+}
 
 enum class Command { Import, Configure, Info };
 
@@ -42,6 +47,11 @@ struct CommandLine {
 // instead when the run ends here: after printing the help, or after a usage
 // message for a usage error.
 std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> arguments);
+
+// Hands read the command line as CLI11 defines it: the options with their
+// help, the configure command, the version and the footers --help shows. The
+// manual page and the shell completion are made from it.
+void ReadCommandLineDefinition(const std::function<void(const CLI::App&)>& read);
 
 // "3TA5" is device type 0, "4TA5" 1 (in any case); any integer is taken as
 // it is, since the plug-in imports every type but 0 as the 4TA5.

@@ -17,5 +17,12 @@ std::filesystem::path PluginLibraryPath(std::string_view pluginOption)
     // the system's library folders instead of the current one.
     if (!pluginOption.empty())
         return std::filesystem::absolute(NativePath(pluginOption));
-    return HostPlatform::ExecutableFolder() / TA5_PLUGIN_FILE_NAME;
+    // Beside the program in a build and on Windows; an installed program
+    // finds it in the package's library folder, named relative to its own.
+    const std::filesystem::path programFolder = HostPlatform::ExecutableFolder();
+    const std::filesystem::path beside = programFolder / TA5_PLUGIN_FILE_NAME;
+    std::error_code error;
+    if (std::filesystem::exists(beside, error))
+        return beside;
+    return (programFolder / TA5_INSTALLED_PLUGIN_FOLDER / TA5_PLUGIN_FILE_NAME).lexically_normal();
 }

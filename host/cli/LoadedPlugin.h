@@ -22,5 +22,6 @@ private:
 };
 
 // The library --plugin names, or, when it names none, the one beside the
-// executable.
+// executable, else the one in the package's library folder (an installed
+// ta5-import).
 std::filesystem::path PluginLibraryPath(std::string_view pluginOption);

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -82,8 +83,11 @@ TEST_F(PluginResources, VersionRecordDescribesTheModule)
     const auto* fixed = Query<VS_FIXEDFILEINFO>(info, L"\\");
     ASSERT_NE(fixed, nullptr);
     EXPECT_EQ(fixed->dwSignature, VS_FFI_SIGNATURE);
-    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 2)); // 2.0
-    EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(0, 11)); // .11.0
+    // The project's version, which ta5-import --version shows too.
+    unsigned major = 0, minor = 0, patch = 0;
+    ASSERT_EQ(std::sscanf(TA5_VERSION, "%u.%u.%u", &major, &minor, &patch), 3);
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(minor, major));
+    EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(0, patch));
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
 
     struct Translation {
@@ -101,7 +105,7 @@ TEST_F(PluginResources, VersionRecordDescribesTheModule)
     EXPECT_STREQ(description, L"Модуль импорта данных");
     const auto* version = Query<wchar_t>(info, block + std::wstring(L"FileVersion"));
     ASSERT_NE(version, nullptr);
-    EXPECT_STREQ(version, L"2.0.11.0");
+    EXPECT_STREQ(version, L"" TA5_VERSION ".0");
 }
 
 } // namespace
