@@ -186,6 +186,9 @@ DeviceGuess ByValues(CLoadedPlugin& plugin, const std::wstring& path, const std:
 
 void CLengthEvidence::OnPiece(long long number, std::string_view piece, bool ended)
 {
+    // Most lines are a whole line no longer than a 3TA5 record.
+    if (ended && m_length == 0 && piece.size() <= kRecordLength3TA5)
+        return;
     if (const std::size_t trimmed = m_text.TrimmedLength(piece); trimmed > 0)
         m_trimmed = m_length + trimmed;
     m_length += piece.size();

@@ -106,7 +106,7 @@ void CRecordChecks::OnCall(const HostCall& call)
 
 void CRecordChecks::OnConvert(const HostCall& call)
 {
-    m_lastConverted.assign(call.text);
+    m_lastConverted.Assign(call.text);
     if (!call.flag)
         WarnValue(WarningKind::RefusedValue, RefusedField(call.id) + " the converters refuse", call.text);
 }
@@ -123,7 +123,7 @@ void CRecordChecks::OnValue(const HostCall& call)
     const char* problem = range == ValueRange::Distance ? " below zero" : " outside 0-360°";
     if (range == ValueRange::VerticalAngle)
         problem = " beyond 360°";
-    WarnValue(WarningKind::OutOfRange, std::string("a ") + NameOf(*measure) + problem, m_lastConverted);
+    WarnValue(WarningKind::OutOfRange, std::string("a ") + NameOf(*measure) + problem, m_lastConverted.View());
 }
 
 void CRecordChecks::BeginRecord(int index)

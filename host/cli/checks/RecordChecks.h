@@ -16,9 +16,29 @@
 #include "host/cli/checks/FileWarnings.h"
 #include "host/cli/checks/RecordCursor.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+// The text of the latest Convert call, kept for a warning about the value it
+// gives. A converted word has at most 12 characters and the converters' dots,
+// sign and padding, so a fixed array holds it without a string's work on every
+// call; of a longer text the start is kept, which only a warning's quote reads.
+class CConvertedText {
+public:
+    void Assign(std::wstring_view text)
+    {
+        m_length = std::min(text.size(), m_text.size());
+        std::copy_n(text.data(), m_length, m_text.data());
+    }
+    std::wstring_view View() const { return {m_text.data(), m_length}; }
+
+private:
+    std::array<wchar_t, 32> m_text{};
+    std::size_t m_length = 0;
+};
 
 class CRecordChecks {
 public:
@@ -67,5 +87,5 @@ private:
     bool m_named = false;
     bool m_valuesWithoutName = false;
     bool m_angleModeSent = false;
-    std::wstring m_lastConverted; // the text of the latest Convert call
+    CConvertedText m_lastConverted;
 };
