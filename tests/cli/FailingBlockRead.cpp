@@ -1,7 +1,8 @@
-// Preloaded into ta5-import by a test: the plug-in library's reads of one data
-// file (TA5_FAIL_READ_FILE), blocks of 64 KiB, fail from the Nth on
-// (TA5_FAIL_BLOCK_READ=N) as a device error fails them: the stream's error
-// state set, nothing read. Every other read passes.
+// Preloaded into ta5-import by a test: the reads of one data file
+// (TA5_FAIL_READ_FILE), blocks of 64 KiB, made by one module (the plug-in
+// library, or the one whose file name holds TA5_FAIL_READER), fail from the
+// Nth on (TA5_FAIL_BLOCK_READ=N) as a device error fails them: the stream's
+// error state set, nothing read. Every other read passes.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -15,10 +16,12 @@ namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
 
-bool CalledByThePlugin(const void* caller)
+bool CalledByTheReader(const void* caller)
 {
+    static const char* const chosen = std::getenv("TA5_FAIL_READER");
     Dl_info info{};
-    return dladdr(caller, &info) != 0 && info.dli_fname && std::strstr(info.dli_fname, "3TA5_4TA5");
+    return dladdr(caller, &info) != 0 && info.dli_fname
+           && std::strstr(info.dli_fname, chosen ? chosen : "3TA5_4TA5");
 }
 
 bool ReadsTheFile(std::FILE* stream, const char* path)
@@ -39,7 +42,7 @@ extern "C" __attribute__((visibility("default"))) std::size_t fread(void* buffer
     static const char* const failing = std::getenv("TA5_FAIL_BLOCK_READ");
     static const char* const file = std::getenv("TA5_FAIL_READ_FILE");
     static long blockReads = 0;
-    if (failing && file && size * count >= kBlockSize && CalledByThePlugin(__builtin_return_address(0))
+    if (failing && file && size * count >= kBlockSize && CalledByTheReader(__builtin_return_address(0))
         && ReadsTheFile(stream, file) && ++blockReads >= std::atol(failing)) {
         stream->_flags |= _IO_ERR_SEEN;
         return 0;

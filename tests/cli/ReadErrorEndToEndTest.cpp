@@ -72,4 +72,28 @@ TEST(ReadErrorEndToEnd, TheRecordsBeforeTheErrorThenItsMessageAndExitOne)
     }));
 }
 
+// The host's own reading of the file fails where the plug-in's does not: the
+// file is imported whole, and fails all the same, for its checks are
+// incomplete.
+TEST(ReadErrorEndToEnd, AReadErrorInTheHostsOwnReadingFailsTheFile)
+{
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes += RecordBytes({L"2000", L"P" + std::to_wstring(i), L"", L"", L"", L"", L""}) + "\r\n";
+    const CTempFile file(bytes);
+    const CTa5Import program;
+    const CScopedVariable preload("LD_PRELOAD", FAILING_BLOCK_READ_PATH);
+    const CScopedVariable failing("TA5_FAIL_BLOCK_READ", "2");
+    const CScopedVariable reader("TA5_FAIL_READER", "ta5-import");
+    const CScopedVariable failingFile("TA5_FAIL_READ_FILE", std::filesystem::canonical(file.Path()).string());
+    const CScopedVariable sanitizer("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "summary", file.Path().string()});
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.out, testing::HasSubstr("records 2000,"));
+    EXPECT_THAT(result.err, testing::HasSubstr(": a read error stopped the host's own reading of the file: its "
+                                               "checks are incomplete\n"));
+}
+
 } // namespace
