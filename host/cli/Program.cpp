@@ -7,6 +7,7 @@
 #include "host/cli/console/OutputFile.h"
 
 #include "host/PluginLibrary.h"
+#include "host/platform/SignalCleanup.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int RunCommand(const CommandLine& commandLine)
 
 int RunProgram(std::vector<std::string> arguments)
 {
+    HostPlatform::InstallSignalCleanup();
     const auto parsed = ReadCommandLine(std::move(arguments));
     if (const int* exitStatus = std::get_if<int>(&parsed))
         return *exitStatus;
