@@ -8,6 +8,7 @@
 
 #include "host/PluginLibrary.h"
 #include "host/platform/SignalCleanup.h"
+#include "host/platform/StandardDescriptors.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ int RunCommand(const CommandLine& commandLine)
 
 int RunProgram(std::vector<std::string> arguments)
 {
+    HostPlatform::OccupyClosedStandardDescriptors();
     HostPlatform::InstallSignalCleanup();
     const auto parsed = ReadCommandLine(std::move(arguments));
     if (const int* exitStatus = std::get_if<int>(&parsed))

@@ -171,6 +171,23 @@ INSTANTIATE_TEST_SUITE_P(InputOutput, FailingStepTest, testing::ValuesIn(kFailin
                              return std::string(info.param.call) + (info.param.force ? "Force" : "");
                          });
 
+// With standard error closed, the -o file takes nothing meant for it.
+TEST(InputOutput, AClosedStandardErrorSendsNothingToTheOutputFile)
+{
+    const std::string site = TA5_EXAMPLES_DIR "/site-3ta5.txt";
+    const CTa5Import program;
+    const std::string output = (program.Folder() / "out.txt").string();
+    const std::string run = std::string(TA5_IMPORT_PATH) + " --device 4TA5 -o " + output + " " + site;
+
+    const RunResult closed = program.Run({"-c", run + " 2>&-"}, "", "sh");
+    const std::string written = CTa5Import::ReadFile(output);
+    const RunResult shown = program.Run({"--device", "4TA5", site});
+
+    EXPECT_EQ(closed.status, 0);
+    EXPECT_THAT(shown.err, HasSubstr("warning"));
+    EXPECT_EQ(written, shown.out);
+}
+
 TEST(InputOutput, DashReadsStandardInput)
 {
     const CTa5Import program;
@@ -235,6 +252,7 @@ TEST_P(BrokenInputTest, IsReportedNeverImported)
 
 const BrokenInput kBrokenInputs[] = {
     {"AFolder", "TMPDIR={tmp}", "<tmp", "-: cannot read: Is a directory\n"},
+    {"Closed", "TMPDIR={tmp}", "<&-", "-: cannot read: Bad file descriptor\n"},
     {"FileSizeLimit", "ulimit -f 100; TMPDIR={tmp}", "<many.txt", "(TMPDIR): File too large\n"},
     {"MissingTemporaryFolder", "TMPDIR={tmp}/missing", "<many.txt",
      "-: cannot copy it to a temporary file in {tmp}/missing (TMPDIR): No such file or directory\n"},
