@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 using testing::HasSubstr;
 
@@ -230,6 +231,23 @@ TEST(CommandLine, AfterDoubleDashEveryArgumentIsAFile)
     EXPECT_THAT(unseparated.err, HasSubstr("-dash.rsv"));
     EXPECT_EQ(controlByte.status, 1);
     EXPECT_THAT(controlByte.err, HasSubstr("\\x1f: cannot open: No such file or directory"));
+}
+
+// A named pipe where a settings file or the plug-in library belongs is
+// refused at once: no writer may ever come.
+TEST(CommandLine, ANamedPipeIsNoSettingsFileNorLibrary)
+{
+    const CTempFile good(RecordBytes({L"0010", L"A"}) + "\r\n");
+    const CTa5Import program;
+    const std::string pipe = (program.Folder() / "pipe").string();
+    mkfifo(pipe.c_str(), 0600);
+
+    for (const char* option : {"--settings", "--plugin"}) {
+        SCOPED_TRACE(option);
+        const RunResult result = program.Run({"10", TA5_IMPORT_PATH, option, pipe, good.Path().string()}, "", "timeout");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(pipe + ": a named pipe, not a file\n"));
+    }
 }
 
 } // namespace
