@@ -1,6 +1,7 @@
 #include "host/platform/SignalCleanup.h"
 
-#include <atomic>
+#include "host/platform/RegisteredPaths.h"
+
 #include <csignal>
 
 #include <unistd.h>
@@ -10,12 +11,9 @@ namespace {
 
 constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE};
 
-// Read by the handler, so slots of a lock-free type rather than a container.
-std::atomic<const char*> g_paths[8];
-
 extern "C" void RemoveFilesAndEnd(int signal)
 {
-    for (const auto& slot : g_paths)
+    for (const auto& slot : Detail::g_registeredPaths)
         if (const char* path = slot.load())
             unlink(path);
     // SA_RESETHAND restored the default action: the signal, blocked while the
@@ -39,24 +37,6 @@ void InstallSignalCleanup()
     // A write past the file-size limit then fails with EFBIG, which is
     // reported like any other failed write.
     std::signal(SIGXFSZ, SIG_IGN);
-}
-
-void RemoveOnSignal(const char* path)
-{
-    for (auto& slot : g_paths) {
-        const char* empty = nullptr;
-        if (slot.compare_exchange_strong(empty, path))
-            return;
-    }
-}
-
-void ForgetOnSignal(const char* path)
-{
-    for (auto& slot : g_paths) {
-        const char* registered = path;
-        if (slot.compare_exchange_strong(registered, nullptr))
-            return;
-    }
 }
 
 } // namespace HostPlatform

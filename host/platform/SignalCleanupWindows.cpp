@@ -1,21 +1,18 @@
 #include "host/platform/SignalCleanup.h"
 
-#include <windows.h>
+#include "host/platform/RegisteredPaths.h"
 
-#include <atomic>
+#include <windows.h>
 
 namespace HostPlatform {
 namespace {
 
-// Read by the console's handler thread while the program runs on.
-std::atomic<const wchar_t*> g_paths[8];
-
-// Ctrl-C, Ctrl-Break, a closed console, a log-off or shut-down: the files
-// are removed (they are opened with FILE_SHARE_DELETE), then the default
-// handler ends the program.
+// Ctrl-C, Ctrl-Break, a closed console, a log-off or shut-down, on a thread
+// of its own: the files are removed (they are opened with
+// FILE_SHARE_DELETE), then the default handler ends the program.
 BOOL WINAPI RemoveFilesAndEnd(DWORD)
 {
-    for (const auto& slot : g_paths)
+    for (const auto& slot : Detail::g_registeredPaths)
         if (const wchar_t* path = slot.load())
             DeleteFileW(path);
     return FALSE;
@@ -26,24 +23,6 @@ BOOL WINAPI RemoveFilesAndEnd(DWORD)
 void InstallSignalCleanup()
 {
     SetConsoleCtrlHandler(RemoveFilesAndEnd, TRUE);
-}
-
-void RemoveOnSignal(const wchar_t* path)
-{
-    for (auto& slot : g_paths) {
-        const wchar_t* empty = nullptr;
-        if (slot.compare_exchange_strong(empty, path))
-            return;
-    }
-}
-
-void ForgetOnSignal(const wchar_t* path)
-{
-    for (auto& slot : g_paths) {
-        const wchar_t* registered = path;
-        if (slot.compare_exchange_strong(registered, nullptr))
-            return;
-    }
 }
 
 } // namespace HostPlatform

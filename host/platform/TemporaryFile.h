@@ -53,7 +53,10 @@ public:
     MoveResult MoveTo(const std::filesystem::path& target, bool replace, NewFilePermissions permissions);
 
 private:
+    // Sets Error() to errno's reason; false.
     bool Fail();
+    // The stream's bytes, flushed, reach the disk.
+    bool Sync(std::FILE* stream);
 
     std::filesystem::path m_path;
     std::FILE* m_stream = nullptr;

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -91,30 +90,9 @@ CTemporaryFile::CTemporaryFile(const std::filesystem::path& folder, std::string_
     }
 }
 
-CTemporaryFile::~CTemporaryFile()
+bool CTemporaryFile::Sync(std::FILE* stream)
 {
-    if (m_stream)
-        std::fclose(m_stream);
-    if (m_moved || m_path.empty())
-        return;
-    unlink(m_path.c_str());
-    ForgetOnSignal(m_path.c_str());
-}
-
-bool CTemporaryFile::Write(std::string_view bytes)
-{
-    return std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size() || Fail();
-}
-
-bool CTemporaryFile::Close()
-{
-    std::FILE* const stream = std::exchange(m_stream, nullptr);
-    if (std::fflush(stream) != 0 || fsync(fileno(stream)) != 0) {
-        Fail();
-        std::fclose(stream);
-        return false;
-    }
-    return std::fclose(stream) == 0 || Fail();
+    return fsync(fileno(stream)) == 0 || Fail();
 }
 
 MoveResult CTemporaryFile::MoveTo(const std::filesystem::path& target, bool replace, NewFilePermissions permissions)
@@ -136,12 +114,6 @@ MoveResult CTemporaryFile::MoveTo(const std::filesystem::path& target, bool repl
     ForgetOnSignal(m_path.c_str());
     SyncFolder(target.has_parent_path() ? target.parent_path() : ".");
     return MoveResult::Moved;
-}
-
-bool CTemporaryFile::Fail()
-{
-    m_error = std::strerror(errno);
-    return false;
 }
 
 TemporaryFolder TemporaryFilesFolder()

@@ -7,10 +7,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include <cerrno>
-#include <cstring>
 #include <random>
-#include <utility>
 
 namespace HostPlatform {
 namespace {
@@ -72,35 +69,12 @@ CTemporaryFile::CTemporaryFile(const std::filesystem::path& folder, std::string_
     }
 }
 
-CTemporaryFile::~CTemporaryFile()
+bool CTemporaryFile::Sync(std::FILE* stream)
 {
-    if (m_stream)
-        std::fclose(m_stream);
-    if (m_moved || m_path.empty())
-        return;
-    DeleteFileW(m_path.c_str());
-    ForgetOnSignal(m_path.c_str());
-}
-
-bool CTemporaryFile::Write(std::string_view bytes)
-{
-    return std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size() || Fail();
-}
-
-bool CTemporaryFile::Close()
-{
-    std::FILE* const stream = std::exchange(m_stream, nullptr);
-    if (std::fflush(stream) != 0) {
-        Fail();
-        std::fclose(stream);
-        return false;
-    }
-    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))))) {
-        m_error = WindowsErrorText(GetLastError());
-        std::fclose(stream);
-        return false;
-    }
-    return std::fclose(stream) == 0 || Fail();
+    if (FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)))))
+        return true;
+    m_error = WindowsErrorText(GetLastError());
+    return false;
 }
 
 MoveResult CTemporaryFile::MoveTo(const std::filesystem::path& target, bool replace, NewFilePermissions)
@@ -118,12 +92,6 @@ MoveResult CTemporaryFile::MoveTo(const std::filesystem::path& target, bool repl
     m_moved = true;
     ForgetOnSignal(m_path.c_str());
     return MoveResult::Moved;
-}
-
-bool CTemporaryFile::Fail()
-{
-    m_error = std::strerror(errno);
-    return false;
 }
 
 TemporaryFolder TemporaryFilesFolder()

@@ -127,6 +127,20 @@ TEST(InputOutput, ReplacedFileKeepsItsPermissionsAndOwner)
     EXPECT_NE(CTa5Import::ReadFile(output), "old\n");
 }
 
+// The temporary file's name does not grow with the output's: any name the
+// file system takes will do.
+TEST(InputOutput, TheLongestNameIsWritten)
+{
+    const CTempFile data(kJob);
+    const CTa5Import program;
+    const std::filesystem::path output = program.Folder() / std::string(255, 'o');
+
+    const RunResult result = program.Run({"--device", "3TA5", "-o", output.string(), data.Path().string()});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(output));
+}
+
 // A failure of any step that gives the output its name is reported with the
 // system's reason and exit status 1; the old file stays as it was and no
 // temporary file is left. The failures come from a library preloaded into

@@ -108,6 +108,8 @@ private:
 
 class SignalTest : public testing::TestWithParam<int> {};
 
+// The temporaries are for their owner's eyes alone, and a signal removes them.
+
 TEST_P(SignalTest, RemovesEveryTemporaryFileAndEndsTheProgram)
 {
     const CTa5Import program;
@@ -116,6 +118,12 @@ TEST_P(SignalTest, RemovesEveryTemporaryFileAndEndsTheProgram)
     CWaitingRun run(program, {"--device", "3TA5", "-o", (results / "out.txt").string(), "-"});
     ASSERT_TRUE(CWaitingRun::AppearsIn(results));
     ASSERT_TRUE(CWaitingRun::AppearsIn(run.TemporaryFolder()));
+    for (const std::filesystem::path& folder : {results, run.TemporaryFolder()}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            SCOPED_TRACE(entry.path().string());
+            EXPECT_EQ(entry.status().permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+    }
 
     EXPECT_EQ(run.Interrupt(GetParam()), GetParam());
     EXPECT_EQ(FilesIn(results), std::vector<std::string>{});
