@@ -88,7 +88,9 @@ public:
     }
 
     // One Import call a file, with the file's settings loaded before it.
-    // Returns false when the plug-in failed, which ends the import.
+    // Returns false when the plug-in failed, which ends the import. An
+    // input that could not be copied whole is reported and skipped: the
+    // exit status is 1, and the other files are still imported.
     bool Import(const std::string& argument, CSettingsStore settings, const DeviceSetting& deviceSetting)
     {
         try {
