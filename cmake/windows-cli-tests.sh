@@ -36,6 +36,7 @@ printf 'neither a 3TA5 nor a 4TA5 file\r\n' >fixtures/unknown.txt
 printf '\xef\xbb\xbfDeviceType=1\ndevicetype=0\n' >fixtures/marked.conf
 printf 'DeviceType=1\nDevice\033[2JType\001 1\n' >fixtures/control.conf
 head -c 70000 /dev/zero | tr '\0' '\n' >fixtures/large.conf
+cp examples/site-3ta5.txt ./-dash.txt
 # No saved setting of the machine's user reaches the native runs.
 export XDG_CONFIG_HOME=$work/native-config
 
@@ -106,6 +107,8 @@ compare_fixtures() {
     compare "the instrument detected" --format csv examples/site-3ta5.txt examples/traverse-4ta5.rsv
     compare "the wrong instrument, with a warning" --device 4TA5 --format summary examples/site-3ta5.txt
     compare "an absolute path is a file, not an option" --device 3TA5 --format summary "$work/examples/site-3ta5.txt"
+    compare "after --, a name beginning with - is a file" --device 3TA5 --format summary -- -dash.txt
+    compare "before --, it is an option" --device 3TA5 --format summary -dash.txt
     compare "a missing file alone" --device 4TA5 "fixtures/нет файла.txt"
     compare "unrecognised file alone" --device 4TA5 fixtures/unknown.txt
     compare "usage error" --device 5TA4 examples/site-3ta5.txt
@@ -153,13 +156,24 @@ check_wildcards() {
     check "a wildcard is expanded" "$(differing status out err)"
 }
 
-# -o writes through a temporary file that is renamed at the end.
+# -o writes through a temporary file that is renamed at the end; it replaces
+# only a regular file that is none of the inputs, and only with --force.
+# Standard input is read through a temporary copy.
 check_output_file() {
     run native --device 3TA5 --format csv -o "вывод native.csv" examples/site-3ta5.txt
     run windows --device 3TA5 --format csv -o "вывод windows.csv" examples/site-3ta5.txt
     local problem
     problem=$(cmp -s "вывод native.csv" "вывод windows.csv" || echo "the output files differ")
     check "-o FILE" "$problem$(differing status out err)"
+    compare "-o an existing file without --force" --device 3TA5 -o "вывод native.csv" examples/site-3ta5.txt
+    compare "-o a folder" --device 3TA5 -o fixtures --force examples/site-3ta5.txt
+    compare "-o one of the inputs" --device 3TA5 -o examples/site-3ta5.txt --force examples/site-3ta5.txt
+    local left
+    left=$(ls -A . fixtures examples | grep -F .ta5-import- || true)
+    check "no temporary file left beside the output" "${left:+left behind: $left}"
+    stdin_file=examples/site-3ta5.txt
+    compare "standard input" --device 3TA5 --format summary -
+    stdin_file=/dev/null
 }
 
 compare_info() {

@@ -15,6 +15,10 @@ std::string Describe(const std::filesystem::path& path)
 
 CPluginLibrary::CPluginLibrary(const std::filesystem::path& path)
 {
+    // The loader would wait on a named pipe for a writer that may never come.
+    std::error_code ignored;
+    if (std::filesystem::is_fifo(path, ignored))
+        throw CPluginLoadError("cannot load the plug-in library " + Describe(path) + ": a named pipe, not a file");
     std::string error;
     m_handle = HostPlatform::OpenLibrary(path, error);
     if (!m_handle)

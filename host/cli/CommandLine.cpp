@@ -1,6 +1,5 @@
 #include "host/cli/CommandLine.h"
 
-#include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
 #include "host/cli/Program.h"
 #include "host/NumberText.h"
@@ -11,14 +10,13 @@
 #include <boost/algorithm/string/predicate.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: ta5-import [--device auto|3TA5|4TA5|N] [--format table|csv|json|summary|trace] [--strict] [--quiet]\n"
-    "                  [-o FILE [--force]] FILE...|-\n"
+    "                  [-o FILE [--force]] [--] FILE...|-\n"
     "       ta5-import configure [--reset]\n"
     "       ta5-import --info\n"
     "       ta5-import --version\n"
@@ -149,48 +147,6 @@ std::string FindConflict(const Options& options)
     return {};
 }
 
-// An argument that names an existing file is a file, whatever it begins with:
-// it reaches CLI11 under a stand-in that cannot be taken for an option, and
-// is given back afterwards wherever the stand-in landed.
-class CFileNameGuard {
-public:
-    explicit CFileNameGuard(std::vector<std::string>& arguments)
-    {
-        for (std::string& argument : arguments) {
-            if (argument.size() < 2 || argument[0] != '-' || !IsExistingFile(argument))
-                continue;
-            m_names.push_back(argument);
-            argument = std::string(kStandIn) + std::to_string(m_names.size() - 1);
-        }
-    }
-
-    void GiveBack(CommandLine& line) const
-    {
-        for (std::string& file : line.files)
-            GiveBack(file);
-        GiveBack(line.output);
-        GiveBack(line.plugin);
-        GiveBack(line.settings);
-    }
-
-private:
-    static constexpr std::string_view kStandIn = "\x1f";
-
-    static bool IsExistingFile(const std::string& argument)
-    {
-        std::error_code error;
-        return std::filesystem::is_regular_file(NativePath(argument), error);
-    }
-
-    void GiveBack(std::string& text) const
-    {
-        if (text.starts_with(kStandIn))
-            text = m_names.at(std::stoul(text.substr(kStandIn.size())));
-    }
-
-    std::vector<std::string> m_names;
-};
-
 int UsageError(std::string_view message)
 {
     Console::ReportProblem(message);
@@ -241,7 +197,6 @@ std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> argument
 {
     CommandLineApp definition;
     auto& [app, line, options] = definition;
-    const CFileNameGuard fileNames(arguments);
     std::reverse(arguments.begin(), arguments.end());
     try {
         app.parse(arguments);
@@ -252,7 +207,6 @@ std::variant<CommandLine, int> ReadCommandLine(std::vector<std::string> argument
     }
     if (const std::string conflict = FindConflict(options); !conflict.empty())
         return UsageError(conflict);
-    fileNames.GiveBack(line);
     if (options.device->count() > 0) {
         line.detectDevice = IsAutoDevice(options.deviceText);
         if (!line.detectDevice)

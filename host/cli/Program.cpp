@@ -7,6 +7,8 @@
 #include "host/cli/console/OutputFile.h"
 
 #include "host/PluginLibrary.h"
+#include "host/platform/SignalCleanup.h"
+#include "host/platform/StandardDescriptors.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ int RunCommand(const CommandLine& commandLine)
 
 int RunProgram(std::vector<std::string> arguments)
 {
+    HostPlatform::OccupyClosedStandardDescriptors();
+    HostPlatform::InstallSignalCleanup();
     const auto parsed = ReadCommandLine(std::move(arguments));
     if (const int* exitStatus = std::get_if<int>(&parsed))
         return *exitStatus;

@@ -8,13 +8,13 @@
 
 namespace HostPlatform {
 
-// Writes the bytes to a new file of a unique name beside path, created
-// exclusively, flushes it to the disk and renames it over path: another
-// program sees the old file or the new one, whole. The new file gets the old
-// one's permissions, else the owner's alone (0600); on Windows it inherits
-// its folder's. Path is replaced as it stands: a symbolic link would be
-// replaced by a file. False, with the system's reason in error and no file
-// left behind, when any step fails.
+// Writes the bytes to a temporary file beside path (TemporaryFile.h),
+// flushes it to the disk and renames it over path: another program sees the
+// old file or the new one, whole. The new file gets the old one's
+// permissions and owner, else the owner's alone (0600); on Windows it
+// inherits its folder's. Only a regular file is replaced: a symbolic link,
+// a folder or a device is refused. False, with the system's reason in error
+// and no file left behind, when any step fails.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 } // namespace HostPlatform

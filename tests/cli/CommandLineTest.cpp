@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 using testing::HasSubstr;
 
@@ -209,22 +210,45 @@ TEST(CommandLine, ProgressLineLeavesNothingBehindBetweenFiles)
 
 namespace {
 
-// An argument that names an existing file is that file, even when it begins
-// like an option; one that names none is still an option.
-TEST(CommandLine, AFileNamedLikeAnOptionIsAFile)
+// After "--" every argument is a file, whatever it begins with; before it,
+// an argument that begins with "-" is an option. No argument is ever taken
+// for another.
+TEST(CommandLine, AfterDoubleDashEveryArgumentIsAFile)
 {
-    const CTempFile file(RecordBytes({L"0010", L"A", L"", L"150313"}) + "\r\n", "-x.txt");
+    const CTempFile dashed(RecordBytes({L"0010", L"A", L"", L"150313"}) + "\r\n", "-dash.rsv");
+    const std::filesystem::path folder = dashed.Path().parent_path();
+    CTa5Import::WriteFile(folder / "\x1f" "0", RecordBytes({L"2010", L"P1"}) + "\r\n");
     const CTa5Import program;
-    const std::string run = "cd '" + file.Path().parent_path().string() + "' && " + TA5_IMPORT_PATH
-                            + " --device 3TA5 --format summary ";
+    const std::string run = "cd '" + folder.string() + "' && " + TA5_IMPORT_PATH + " --device 3TA5 --format summary ";
 
-    const RunResult existing = program.Run({"-c", run + "-x.txt"}, "", "sh");
-    const RunResult missing = program.Run({"-c", run + "-y.txt"}, "", "sh");
+    const RunResult separated = program.Run({"-c", run + "-- \"$(printf '\\0370')\" -dash.rsv"}, "", "sh");
+    const RunResult unseparated = program.Run({"-c", run + "-dash.rsv"}, "", "sh");
+    const RunResult controlByte = program.Run({"-c", run + "\"$(printf '\\037')\""}, "", "sh");
 
-    EXPECT_EQ(existing.status, 0);
-    EXPECT_EQ(existing.out, "-x.txt: 3TA5, records 1, jobs 1, stations 0, points 0, unrecognised 0\n");
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_THAT(missing.err, HasSubstr("-y.txt"));
+    EXPECT_EQ(separated.status, 0);
+    EXPECT_EQ(separated.out, "\\x1f0: 3TA5, records 1, jobs 0, stations 0, points 1, unrecognised 0\n"
+                             "-dash.rsv: 3TA5, records 1, jobs 1, stations 0, points 0, unrecognised 0\n");
+    EXPECT_EQ(unseparated.status, 2);
+    EXPECT_THAT(unseparated.err, HasSubstr("-dash.rsv"));
+    EXPECT_EQ(controlByte.status, 1);
+    EXPECT_THAT(controlByte.err, HasSubstr("\\x1f: cannot open: No such file or directory"));
+}
+
+// A named pipe where a settings file or the plug-in library belongs is
+// refused at once: no writer may ever come.
+TEST(CommandLine, ANamedPipeIsNoSettingsFileNorLibrary)
+{
+    const CTempFile good(RecordBytes({L"0010", L"A"}) + "\r\n");
+    const CTa5Import program;
+    const std::string pipe = (program.Folder() / "pipe").string();
+    mkfifo(pipe.c_str(), 0600);
+
+    for (const char* option : {"--settings", "--plugin"}) {
+        SCOPED_TRACE(option);
+        const RunResult result = program.Run({"10", TA5_IMPORT_PATH, option, pipe, good.Path().string()}, "", "timeout");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(pipe + ": a named pipe, not a file\n"));
+    }
 }
 
 } // namespace

@@ -62,6 +62,23 @@ TEST(SafeText, ControlCharactersOfANameAreShownEscaped) {
   EXPECT_EQ(json::parse(jsonRun.out)[0]["rows"][0]["name"], "A\x1b[2J\a");
 }
 
+TEST(SafeText, AFileNameIsShownEscapedInEveryTextFormat) {
+  const CTempFile file(RecordBytes({L"0010", L"A"}) + "\r\n",
+                       "esc\x1b[31m\a\xffred.txt");
+  const std::string path = file.Path().string();
+  const std::string shown = file.Path().parent_path().string() +
+                            R"(/esc\x1b[31m\x07\xffred.txt)";
+  const CTa5Import program;
+
+  for (const char *format : {"table", "csv", "summary"}) {
+    SCOPED_TRACE(format);
+    const RunResult result =
+        program.Run({"--device", "3TA5", "--format", format, path});
+    EXPECT_THAT(result.out, HasSubstr(shown));
+    EXPECT_EQ(result.out.find_first_of("\x1b\a\xff"), std::string::npos);
+  }
+}
+
 TEST(SafeText, AFileNameThatIsNotUtf8StaysValidJson) {
   const CTempFile file(RecordBytes({L"2010", L"P1", L"", L"1000", L"0100000"}) +
                            "\r\n",

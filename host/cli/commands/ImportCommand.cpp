@@ -86,10 +86,40 @@ public:
     }
 
     // One Import call a file, with the file's settings loaded before it.
-    // Returns false when the plug-in failed, which ends the import.
+    // Returns false when the plug-in failed, which ends the import. An
+    // input that could not be copied whole is reported and skipped: the
+    // exit status is 1, and the other files are still imported.
     bool Import(const std::string& argument, CSettingsStore settings, const DeviceSetting& deviceSetting)
     {
-        const CInputFile file(argument);
+        try {
+            const CInputFile file(argument);
+            return Import(file, std::move(settings), deviceSetting);
+        } catch (const CInputFileError& error) {
+            m_progress.Clear();
+            Console::WriteError(std::string(error.what()) + "\n");
+            m_anyInputFailed = true;
+            return true;
+        }
+    }
+
+    int Finish(bool completed)
+    {
+        m_format->Finish();
+        m_progress.Clear();
+        m_out.Flush();
+        const bool balanced = ReferencesBalanced(m_host.Balance());
+        if (!Console::OutputIntact()) {
+            Console::ReportProblem("the output could not be written in full");
+            return kExitFileProblem;
+        }
+        const bool doubtful = m_commandLine.strict && m_anyWarning;
+        const bool anyFailed = m_anyInputFailed || m_monitor.AnyFileFailed();
+        return completed && balanced && !anyFailed && !doubtful ? kExitSuccess : kExitFileProblem;
+    }
+
+private:
+    bool Import(const CInputFile& file, CSettingsStore settings, const DeviceSetting& deviceSetting)
+    {
         const DeviceChoice device = ChooseDevice(m_plugin, file.PluginPath(), deviceSetting);
         settings.Set(DeviceType::kKey, device.type);
         FileReport report;
@@ -116,21 +146,6 @@ public:
         return completed;
     }
 
-    int Finish(bool completed)
-    {
-        m_format->Finish();
-        m_progress.Clear();
-        m_out.Flush();
-        const bool balanced = ReferencesBalanced(m_host.Balance());
-        if (!Console::OutputIntact()) {
-            Console::ReportProblem("the output could not be written in full");
-            return kExitFileProblem;
-        }
-        const bool doubtful = m_commandLine.strict && m_anyWarning;
-        return completed && balanced && !m_monitor.AnyFileFailed() && !doubtful ? kExitSuccess : kExitFileProblem;
-    }
-
-private:
     const CommandLine& m_commandLine;
     CLoadedPlugin& m_plugin;
     COutputBuffer m_out;
@@ -141,7 +156,18 @@ private:
     CImportMonitor m_monitor;
     CRecordingHost m_host{m_monitor};
     bool m_anyWarning = false;
+    bool m_anyInputFailed = false;
 };
+
+// The data files as the program opens them; standard input is none.
+std::vector<std::filesystem::path> InputPaths(const std::vector<std::string>& files)
+{
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& file : files)
+        if (!IsStandardInput(file))
+            paths.push_back(NativePath(file));
+    return paths;
+}
 
 } // namespace
 
@@ -152,7 +178,7 @@ int RunImport(const CommandLine& commandLine)
     CLoadedPlugin plugin(PluginLibraryPath(commandLine.plugin));
     std::optional<COutputFile> output;
     if (!commandLine.output.empty())
-        output.emplace(NativePath(commandLine.output), commandLine.force);
+        output.emplace(NativePath(commandLine.output), commandLine.force, InputPaths(commandLine.files));
     CImportRun run(commandLine, plugin);
     bool completed = true;
     for (const std::string& file : commandLine.files)
@@ -160,9 +186,7 @@ int RunImport(const CommandLine& commandLine)
             break;
     const int status = run.Finish(completed);
     // An output the run did not complete is not kept.
-    if (output && completed && Console::OutputIntact() && !output->Keep()) {
-        Console::ReportProblem("cannot write " + commandLine.output);
+    if (output && completed && Console::OutputIntact() && !output->Keep())
         return kExitFileProblem;
-    }
     return status;
 }

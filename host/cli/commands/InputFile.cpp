@@ -1,43 +1,77 @@
 #include "host/cli/commands/InputFile.h"
 
 #include "host/cli/Arguments.h"
+#include "host/SafeText.h"
 
 #include "host/platform/BinaryInput.h"
+#include "host/platform/ReadableFile.h"
 
-#include <cstdio>
-#include <fstream>
-#include <random>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
-constexpr const char* kStandardInput = "-";
+constexpr const char* kCopyPrefix = "ta5-import-input-";
+constexpr std::size_t kBlockSize = 1 << 16;
 
-std::filesystem::path CopyStandardInput()
+std::string SystemReason(int error)
 {
-    HostPlatform::SetBinaryStandardInput();
-    std::random_device random;
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("ta5-import-input-" + std::to_string(random()) + ".txt");
-    std::ofstream out(path, std::ios::binary);
-    char block[1 << 16];
-    for (std::size_t count; (count = std::fread(block, 1, sizeof block, stdin)) > 0;)
-        out.write(block, static_cast<std::streamsize>(count));
-    return path;
+    return std::strerror(error != 0 ? error : EIO);
+}
+
+bool IsNamedPipe(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_fifo(path, ignored);
 }
 
 } // namespace
 
-CInputFile::CInputFile(const std::string& argument) : m_name(WidePath(argument))
+bool IsStandardInput(std::string_view argument)
 {
-    m_temporary = argument == kStandardInput;
-    m_path = m_temporary ? CopyStandardInput() : NativePath(argument);
-    m_pluginPath = m_temporary ? WidePath(DisplayPath(m_path)) : m_name;
+    return argument == "-";
 }
 
-CInputFile::~CInputFile()
+CInputFile::CInputFile(const std::string& argument) : m_name(WidePath(argument)), m_path(NativePath(argument))
 {
-    if (!m_temporary)
-        return;
-    std::error_code ignored;
-    std::filesystem::remove(m_path, ignored);
+    if (IsStandardInput(argument)) {
+        HostPlatform::SetBinaryStandardInput();
+        CopyToTemporary(stdin);
+    } else if (IsNamedPipe(m_path)) {
+        const HostPlatform::UniqueFile pipe = HostPlatform::OpenForReading(m_path);
+        if (!pipe)
+            throw CInputFileError(VisibleText(argument) + ": cannot open: " + SystemReason(errno));
+        CopyToTemporary(pipe.get());
+    }
+    m_pluginPath = m_copy ? WidePath(DisplayPath(m_path)) : m_name;
+}
+
+// Every block read is written before the next; a read error is never taken
+// for the end, and a copy cut short (a full disk, a file-size limit) is
+// reported, never imported.
+void CInputFile::CopyToTemporary(std::FILE* input)
+{
+    const std::string name = VisibleText(m_name);
+    const HostPlatform::TemporaryFolder folder = HostPlatform::TemporaryFilesFolder();
+    HostPlatform::CTemporaryFile& copy = m_copy.emplace(folder.path, kCopyPrefix);
+    const auto cannotCopy = [&] {
+        return CInputFileError(name + ": cannot copy it to a temporary file in " + DisplayPath(folder.path)
+                               + (folder.variable.empty() ? "" : " (" + folder.variable + ")") + ": "
+                               + copy.Error());
+    };
+    if (!copy.Created())
+        throw cannotCopy();
+    std::string block(kBlockSize, '\0');
+    for (std::size_t count = kBlockSize; count == kBlockSize;) {
+        errno = 0;
+        count = std::fread(block.data(), 1, block.size(), input);
+        const int readError = errno;
+        if (std::ferror(input))
+            throw CInputFileError(name + ": cannot read: " + SystemReason(readError));
+        if (!copy.Write(std::string_view(block).substr(0, count)))
+            throw cannotCopy();
+    }
+    if (!copy.Close())
+        throw cannotCopy();
+    m_path = copy.Path();
 }

@@ -1,18 +1,36 @@
 // A data file as the command line names it: a path, or "-" for standard
-// input, which is copied to a temporary file first so that the plug-in and
-// the host's checks can read it like any other. The copy is removed with the
-// object.
+// input. What can be read only once (standard input, a named pipe) is copied
+// whole to a temporary file first, so that the host's checks and the
+// plug-in each read it like any other file; the copy is removed with the
+// object. A device such as /dev/zero is read as it is: a copy would never
+// end.
 #pragma once
 
+#include "host/platform/TemporaryFile.h"
+
+#include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+
+// The input could not be copied whole; what() names it and gives the
+// system's reason.
+class CInputFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whether the argument stands for standard input: "-".
+bool IsStandardInput(std::string_view argument);
 
 class CInputFile {
 public:
+    // Raises CInputFileError when the copy could not be made whole.
     explicit CInputFile(const std::string& argument);
     CInputFile(const CInputFile&) = delete;
     CInputFile& operator=(const CInputFile&) = delete;
-    ~CInputFile();
 
     // The path the host opens.
     const std::filesystem::path& Path() const { return m_path; }
@@ -22,8 +40,10 @@ public:
     const std::wstring& Name() const { return m_name; }
 
 private:
+    void CopyToTemporary(std::FILE* input);
+
+    std::wstring m_name;
     std::filesystem::path m_path;
     std::wstring m_pluginPath;
-    std::wstring m_name;
-    bool m_temporary = false;
+    std::optional<HostPlatform::CTemporaryFile> m_copy;
 };

@@ -44,6 +44,10 @@ CSettingsFileError CannotRead(const std::filesystem::path& path, const std::erro
 // The file's bytes; none when it does not exist.
 std::optional<std::string> ReadSettingsBytes(const std::filesystem::path& path)
 {
+    // Opening a named pipe would wait for a writer that may never come.
+    std::error_code ignored;
+    if (std::filesystem::is_fifo(path, ignored))
+        throw CSettingsFileError("cannot read the settings file " + DisplayPath(path) + ": a named pipe, not a file");
     errno = 0;
     const HostPlatform::UniqueFile file = HostPlatform::OpenForReading(path);
     if (!file) {

@@ -3,59 +3,65 @@
 #include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
 
-#include "host/platform/FileOpening.h"
-
-#include <random>
+#include <system_error>
 
 namespace {
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& path)
+constexpr const char* kTemporaryPrefix = ".ta5-import-";
+
+COutputFileError Exists(const std::filesystem::path& path)
 {
-    std::random_device random;
-    std::filesystem::path temporary = path;
-    temporary += ".ta5-import-" + std::to_string(random()) + ".tmp";
-    return temporary;
+    return COutputFileError(DisplayPath(path) + " exists: add --force to replace it");
+}
+
+void CheckTarget(const std::filesystem::path& path, bool force, const std::vector<std::filesystem::path>& inputs)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return;
+    if (error)
+        throw COutputFileError("cannot write " + DisplayPath(path) + ": " + error.message());
+    if (status.type() != std::filesystem::file_type::regular)
+        throw COutputFileError(DisplayPath(path) + " is not a regular file: -o writes a new file or replaces a "
+                                                   "regular one");
+    if (!force)
+        throw Exists(path);
+    for (const std::filesystem::path& input : inputs)
+        if (std::filesystem::equivalent(input, path, error))
+            throw COutputFileError(DisplayPath(path) + " is one of the input files: -o would replace it");
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : ".";
 }
 
 } // namespace
 
-COutputFile::COutputFile(const std::filesystem::path& path, bool force)
-    : m_path(path), m_temporary(TemporaryBeside(path))
+COutputFile::COutputFile(const std::filesystem::path& path, bool force,
+                         const std::vector<std::filesystem::path>& inputs)
+    : m_path((CheckTarget(path, force, inputs), path)), m_force(force), m_file(FolderOf(path), kTemporaryPrefix)
 {
-    std::error_code error;
-    if (!force && std::filesystem::exists(path, error))
-        throw COutputFileError(DisplayPath(path) + " exists: add --force to replace it");
-    m_file = HostPlatform::OpenForWriting(m_temporary);
-    if (!m_file)
-        throw COutputFileError("cannot write " + DisplayPath(m_temporary));
-    Console::SetOutputStream(m_file);
+    if (!m_file.Created())
+        throw COutputFileError("cannot write " + DisplayPath(path) + ": no temporary file can be made in "
+                               + DisplayPath(FolderOf(path)) + ": " + m_file.Error());
+    Console::SetOutputStream(m_file.Stream());
 }
 
 COutputFile::~COutputFile()
 {
-    if (!m_file)
-        return;
-    Close();
-    std::error_code ignored;
-    std::filesystem::remove(m_temporary, ignored);
+    Console::SetOutputStream(stdout);
 }
 
 bool COutputFile::Keep()
 {
-    std::error_code error;
-    if (Close())
-        std::filesystem::rename(m_temporary, m_path, error);
-    else
-        error = std::make_error_code(std::errc::io_error);
-    if (error)
-        std::filesystem::remove(m_temporary, error);
-    return !error;
-}
-
-bool COutputFile::Close()
-{
     Console::SetOutputStream(stdout);
-    const bool closed = std::fclose(m_file) == 0;
-    m_file = nullptr;
-    return closed;
+    switch (m_file.MoveTo(m_path, m_force, HostPlatform::NewFilePermissions::Usual)) {
+    case HostPlatform::MoveResult::Moved: return true;
+    case HostPlatform::MoveResult::TargetExists: throw Exists(m_path);
+    case HostPlatform::MoveResult::Failed: break;
+    }
+    Console::ReportProblem("cannot write " + DisplayPath(m_path) + ": " + m_file.Error());
+    return false;
 }

@@ -1,13 +1,18 @@
 // The output of -o FILE: written to a temporary file beside it and renamed
 // to its name only once the run has written it in full, so that a run that
 // fails never leaves half an output behind, nor destroys the file it would
-// have replaced. An existing file is replaced only with --force.
+// have replaced. Only a new name is written, or, with --force, a regular file
+// that is none of the inputs.
 #pragma once
 
-#include <cstdio>
+#include "host/platform/TemporaryFile.h"
+
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
+// The output may not be written there: the run does not start, or its
+// output is not kept.
 class COutputFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -15,22 +20,24 @@ public:
 
 class COutputFile {
 public:
-    // Raises COutputFileError when the file exists and may not be replaced,
-    // or when the temporary file cannot be made. Standard output goes to the
-    // temporary file until the object ends.
-    COutputFile(const std::filesystem::path& path, bool force);
+    // Raises COutputFileError when path exists and --force was not given,
+    // when it is not a regular file (a folder, a link, a device, a pipe), when
+    // it is one of the inputs, or when the temporary file cannot be made.
+    // Standard output goes to the temporary file until Keep or the end of
+    // the object.
+    COutputFile(const std::filesystem::path& path, bool force, const std::vector<std::filesystem::path>& inputs);
     COutputFile(const COutputFile&) = delete;
     COutputFile& operator=(const COutputFile&) = delete;
     // Without Keep, the temporary file is removed.
     ~COutputFile();
 
-    // Gives the output its name; false when it could not be.
+    // Gives the output its name; false, with the reason on standard error,
+    // when a step failed. Raises COutputFileError when, without --force, a
+    // file of that name has appeared meanwhile.
     bool Keep();
 
 private:
-    bool Close();
-
     std::filesystem::path m_path;
-    std::filesystem::path m_temporary;
-    std::FILE* m_file = nullptr;
+    bool m_force;
+    HostPlatform::CTemporaryFile m_file;
 };

@@ -2,6 +2,7 @@
 
 #include "host/cli/console/OutputBuffer.h"
 #include "host/NumberText.h"
+#include "host/SafeText.h"
 
 #include "platform/Utf8.h"
 
@@ -19,7 +20,8 @@ void CSummaryOutput::EndFile(const FileReport& report)
 {
     const auto rows = [this](RowKind kind) { return m_rows[static_cast<std::size_t>(kind)]; };
     std::string& text = m_out.Text();
-    text.append(Platform::ToUtf8(report.path)).append(": ").append(Platform::ToUtf8(report.device));
+    AppendVisibleText(text, report.path);
+    text.append(": ").append(Platform::ToUtf8(report.device));
     AppendCount(text, "records", report.records);
     AppendCount(text, "jobs", rows(RowKind::Job));
     AppendCount(text, "stations", rows(RowKind::Station));
