@@ -7,14 +7,13 @@
 #include "host/RecordingHost.h"
 #include "host/SettingsStore.h"
 #include "host/platform/PluginCall.h"
+#include "host/platform/TemporaryFile.h"
 
 #include "resources/Instruments.h"
 
 #include "platform/LineReader.h"
 
-#include <fstream>
 #include <numeric>
-#include <random>
 
 using DeviceType::kRecordLength3TA5;
 using DeviceType::kRecordLength4TA5;
@@ -28,28 +27,6 @@ constexpr std::size_t kMostSampleBytes = 256 << 10;
 // The doubtful values one reading must have, where the other has none, for
 // the evidence to be clear: one or two may be the surveyor's own mistakes.
 constexpr long long kClearlyDoubtful = 3;
-
-// A file of the sample's lines, removed with the object.
-class CSampleFile {
-public:
-    explicit CSampleFile(const std::string& bytes)
-    {
-        std::random_device random;
-        m_path = std::filesystem::temp_directory_path() / ("ta5-import-sample-" + std::to_string(random()) + ".txt");
-        std::ofstream(m_path, std::ios::binary) << bytes;
-    }
-    CSampleFile(const CSampleFile&) = delete;
-    CSampleFile& operator=(const CSampleFile&) = delete;
-    ~CSampleFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
-    }
-    std::wstring PluginPath() const { return WidePath(DisplayPath(m_path)); }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // What one trial import made of the sample.
 class CTrialScore final : public IHostCallSink {
@@ -162,10 +139,13 @@ DeviceGuess ByLength(const CLengthEvidence& lengths)
 // holds all of it, else a copy of the sample.
 DeviceGuess ByValues(CLoadedPlugin& plugin, const std::wstring& path, const std::string& sample, bool wholeFile)
 {
-    std::optional<CSampleFile> copy;
-    if (!wholeFile)
-        copy.emplace(sample);
-    const std::wstring trialPath = copy ? copy->PluginPath() : path;
+    std::optional<HostPlatform::CTemporaryFile> copy;
+    if (!wholeFile) {
+        copy.emplace(HostPlatform::TemporaryFilesFolder().path, "ta5-import-sample-");
+        if (!copy->Created() || !copy->Write(sample) || !copy->Close())
+            return {std::nullopt, std::nullopt, "its first lines could not be copied for a trial: " + copy->Error()};
+    }
+    const std::wstring trialPath = copy ? WidePath(DisplayPath(copy->Path())) : path;
     const CTrialScore as3TA5 = TrialImport(plugin, trialPath, DeviceType::k3TA5);
     const CTrialScore as4TA5 = TrialImport(plugin, trialPath, DeviceType::k4TA5);
     DeviceGuess guess;
