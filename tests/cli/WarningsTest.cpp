@@ -59,8 +59,9 @@ TEST_P(WarningsTest, NamesTheProblemWhereItIs)
                 })));
     EXPECT_EQ(strict.status, 1);
     EXPECT_THAT(strict.out, HasSubstr(", warnings "));
-    if (report["warning_counts"]["unknown_record"] == 1)
+    if (report["warning_counts"]["unknown_record"] == 1) {
         EXPECT_THAT(strict.out, HasSubstr(", unrecognised 1,"));
+    }
     EXPECT_EQ(quiet.err, "");
 }
 
