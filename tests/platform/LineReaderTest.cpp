@@ -1,0 +1,79 @@
+// The one reader of a data file's lines: whole lines, and the same lines in
+// pieces of a bounded size, whatever the blocks they span.
+#include "platform/LineReader.h"
+#include "tests/support/Records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> WholeLines(const CTempFile& file)
+{
+    Platform::CTextFile text;
+    EXPECT_TRUE(text.Open(file.WidePath()));
+    Platform::CLineReader reader(text);
+    std::vector<std::string> lines;
+    for (std::string line; reader.Next(line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The lines put together from their pieces; every piece but a line's last
+// must be exactly most bytes long.
+std::vector<std::string> LinesFromPieces(const CTempFile& file, std::size_t most)
+{
+    Platform::CTextFile text;
+    EXPECT_TRUE(text.Open(file.WidePath()));
+    Platform::CLineReader reader(text);
+    std::vector<std::string> lines;
+    std::string line;
+    std::string_view piece;
+    for (bool ended = false; reader.NextPiece(piece, most, ended);) {
+        EXPECT_LE(piece.size(), most);
+        if (!ended) {
+            EXPECT_EQ(piece.size(), most) << "a piece that does not end its line is full";
+        }
+        line.append(piece);
+        if (ended)
+            lines.push_back(std::exchange(line, {}));
+    }
+    return lines;
+}
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+const std::string kLong(200000, 'x'); // spans several blocks of 64 KiB
+
+const LineCase kLineCases[] = {
+    {"CrLfAndLf", "ab\r\ncd\nef", {"ab", "cd", "ef"}},
+    {"EmptyLinesCount", "\n\r\nx\n", {"", "", "x"}},
+    {"NoLastLineAfterTheLastLf", "ab\n", {"ab"}},
+    {"ZeroEndsTheLine", std::string("ab\0cd\nef\n", 9), {"ab", "ef"}},
+    {"CtrlZEndsTheInput", "ab\ncd\x1A" "ef\n", {"ab", "cd"}},
+    {"ALongLine", kLong + "\r\nz", {kLong, "z"}},
+    {"ZerosOfALongLineAreDropped", "a" + std::string(200000, '\0') + "\nb", {"a", "b"}},
+};
+
+class LineReaderTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineReaderTest, GivesTheSameLinesWholeAndInPieces)
+{
+    const LineCase& c = GetParam();
+    const CTempFile file(c.bytes);
+
+    EXPECT_EQ(WholeLines(file), c.lines);
+    for (const std::size_t most : {std::size_t{1}, std::size_t{84}, std::size_t{65536}, std::size_t{1} << 20})
+        EXPECT_EQ(LinesFromPieces(file, most), c.lines) << "pieces of " << most;
+}
+
+INSTANTIATE_TEST_SUITE_P(LineReader, LineReaderTest, testing::ValuesIn(kLineCases),
+                         [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+} // namespace
