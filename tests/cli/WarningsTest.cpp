@@ -108,6 +108,22 @@ const WarningCase kWarningCases[] = {
 INSTANTIATE_TEST_SUITE_P(Warnings, WarningsTest, testing::ValuesIn(kWarningCases),
                          [](const testing::TestParamInfo<WarningCase>& info) { return info.param.name; });
 
+// A job record's back-sight angle out of range is warned of twice: as the
+// job's orientation angle, quoted as the file holds it, and as the angle of
+// the back-sight reported at the end of the job, long after its word was
+// converted, quoted as the number sent.
+TEST(Warnings, AnOrientationAngleAndTheBacksightReportedLater)
+{
+    const CTempFile file(RecordBytes({L"0010", L"ST1", L"", L"150313", L"B1", L"4153015", L"1452"}) + "\r\n");
+    const CTa5Import program;
+    const std::string path = file.Path().string();
+
+    const RunResult result = program.Run({"--device", "3TA5", "--format", "summary", path});
+
+    EXPECT_EQ(result.err, path + ":1: warning: an orientation angle outside 0-360°: \"4153015\" (record 0)\n" + path
+                              + ":1: warning: a horizontal angle outside 0-360°: \"415.50416666666666\" (record 0)\n");
+}
+
 // The host reads the file in blocks of 64 KiB: a record on a line that spans
 // two blocks, and one far beyond, are shown with their lines and texts.
 TEST(Warnings, GiveLinesAndTextsPastTheFirstBlock)

@@ -5,8 +5,8 @@
 // Without such a line, the plug-in itself judges a sample of the file's first
 // lines: it imports them as each instrument, and the values that convert and
 // lie in range are counted against those that do not. One reading with no
-// doubtful value against one with some is clear evidence; anything less is
-// not, and the rest of the file is then searched for a 4TA5 line.
+// doubtful value against one with at least 3 is clear evidence; anything less
+// is not, and the rest of the file is then searched for a 4TA5 line.
 #pragma once
 
 #include "host/cli/LoadedPlugin.h"

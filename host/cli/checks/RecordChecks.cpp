@@ -1,6 +1,7 @@
 #include "host/cli/checks/RecordChecks.h"
 
 #include "host/cli/checks/ValueRanges.h"
+#include "host/NumberText.h"
 #include "host/SafeText.h"
 
 #include "platform/AnsiToWide.h"
@@ -107,12 +108,14 @@ void CRecordChecks::OnCall(const HostCall& call)
 void CRecordChecks::OnConvert(const HostCall& call)
 {
     m_lastConverted.Assign(call.text);
+    m_convertedPending = call.flag;
     if (!call.flag)
         WarnValue(WarningKind::RefusedValue, RefusedField(call.id) + " the converters refuse", call.text);
 }
 
 void CRecordChecks::OnValue(const HostCall& call)
 {
+    const bool converted = std::exchange(m_convertedPending, false);
     m_valuesWithoutName = m_valuesWithoutName || !m_named;
     const auto measure = Describe(call.op).measure;
     if (!measure)
@@ -123,7 +126,17 @@ void CRecordChecks::OnValue(const HostCall& call)
     const char* problem = range == ValueRange::Distance ? " below zero" : " outside 0-360°";
     if (range == ValueRange::VerticalAngle)
         problem = " beyond 360°";
-    WarnValue(WarningKind::OutOfRange, std::string("a ") + NameOf(*measure) + problem, m_lastConverted.View());
+    const std::string name = NameOf(*measure);
+    const std::string what = (name.find_first_of("aeiou") == 0 ? "an " : "a ") + name + problem;
+    if (converted) {
+        WarnValue(WarningKind::OutOfRange, what, m_lastConverted.View());
+        return;
+    }
+    // A value sent later than its word was converted (a back-sight reported
+    // at the end of its job) is quoted as the number it is.
+    std::string number;
+    AppendShortest(number, call.number);
+    Warn(WarningKind::OutOfRange, what, "\"" + number + "\"");
 }
 
 void CRecordChecks::BeginRecord(int index)

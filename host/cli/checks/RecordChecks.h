@@ -88,4 +88,5 @@ private:
     bool m_valuesWithoutName = false;
     bool m_angleModeSent = false;
     CConvertedText m_lastConverted;
+    bool m_convertedPending = false; // the next value is the one m_lastConverted gave
 };
