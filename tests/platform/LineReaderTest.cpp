@@ -57,8 +57,8 @@ const LineCase kLineCases[] = {
     {"NoLastLineAfterTheLastLf", "ab\n", {"ab"}},
     {"ZeroEndsTheLine", std::string("ab\0cd\nef\n", 9), {"ab", "ef"}},
     {"CtrlZEndsTheInput", "ab\ncd\x1A" "ef\n", {"ab", "cd"}},
-    {"ALongLine", kLong + "\r\nz", {kLong, "z"}},
-    {"ZerosOfALongLineAreDropped", "a" + std::string(200000, '\0') + "\nb", {"a", "b"}},
+    {"ALongLine", std::string(kLong).append("\r\nz"), {kLong, "z"}},
+    {"ZerosOfALongLineAreDropped", std::string("a").append(200000, '\0').append("\nb"), {"a", "b"}},
 };
 
 class LineReaderTest : public testing::TestWithParam<LineCase> {};
