@@ -2,6 +2,8 @@
 
 #include "import/ByteWidening.h"
 
+#include "platform/HugePages.h"
+
 #include <algorithm>
 
 CRecordList::CRecordList(const std::optional<Platform::ByteTable>& byteTable)
@@ -12,10 +14,14 @@ CRecordList::CRecordList(const std::optional<Platform::ByteTable>& byteTable)
 void CRecordList::Reserve(std::size_t characters, std::size_t recordLength)
 {
     m_ends.reserve(characters / recordLength + 1);
-    if (HoldsBytes())
+    Platform::PreferLargePages(m_ends.data(), m_ends.capacity() * sizeof(std::size_t));
+    if (HoldsBytes()) {
         m_bytes.reserve(characters);
-    else
+        Platform::PreferLargePages(m_bytes.data(), m_bytes.capacity());
+    } else {
         m_text.reserve(characters);
+        Platform::PreferLargePages(m_text.data(), m_text.capacity() * sizeof(char16_t));
+    }
 }
 
 void CRecordList::AppendLine(std::string_view bytes, std::size_t recordLength)
