@@ -1,7 +1,8 @@
 // A read error in the middle of a data file, as ta5-import meets it: the
 // records of the complete lines before it, then the read-error message, and
 // exit status 1. The error comes from a library preloaded into the program
-// that fails the plug-in's second block read of the file.
+// that fails the second block read of the file by the plug-in, or by the
+// host's own reading.
 #include "tests/cli/Ta5Import.h"
 #include "tests/support/Records.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -37,10 +39,11 @@ private:
     std::optional<std::string> m_previous;
 };
 
-TEST(ReadErrorEndToEnd, TheRecordsBeforeTheErrorThenItsMessageAndExitOne)
+// Runs ta5-import on 2,000 lines of 84 characters and CR LF, the first block
+// of 65,536 bytes holding 762 of them whole, with the second block read of
+// the module whose file name holds reader failing.
+RunResult RunWithAFailingBlockRead(const char* reader, const std::vector<std::string>& options)
 {
-    // 2,000 lines of 84 characters and CR LF: the first block of 65,536 bytes
-    // holds 762 of them whole.
     std::string bytes;
     for (int i = 0; i < 2000; ++i)
         bytes += RecordBytes({L"2000", L"P" + std::to_wstring(i), L"", L"", L"", L"", L""}) + "\r\n";
@@ -48,11 +51,18 @@ TEST(ReadErrorEndToEnd, TheRecordsBeforeTheErrorThenItsMessageAndExitOne)
     const CTa5Import program;
     const CScopedVariable preload("LD_PRELOAD", FAILING_BLOCK_READ_PATH);
     const CScopedVariable failing("TA5_FAIL_BLOCK_READ", "2");
+    const CScopedVariable failingReader("TA5_FAIL_READER", reader);
     const CScopedVariable failingFile("TA5_FAIL_READ_FILE", std::filesystem::canonical(file.Path()).string());
     // A sanitized program would refuse a library loaded before its runtime.
     const CScopedVariable sanitizer("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
+    std::vector<std::string> arguments = options;
+    arguments.push_back(file.Path().string());
+    return program.Run(arguments);
+}
 
-    const RunResult result = program.Run({"--device", "3TA5", "--format", "trace", file.Path().string()});
+TEST(ReadErrorEndToEnd, TheRecordsBeforeTheErrorThenItsMessageAndExitOne)
+{
+    const RunResult result = RunWithAFailingBlockRead("3TA5_4TA5", {"--device", "3TA5", "--format", "trace"});
 
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.err, testing::HasSubstr(": a read error cut the file short (Ошибка при чтении файла)\n"));
@@ -77,18 +87,7 @@ TEST(ReadErrorEndToEnd, TheRecordsBeforeTheErrorThenItsMessageAndExitOne)
 // incomplete.
 TEST(ReadErrorEndToEnd, AReadErrorInTheHostsOwnReadingFailsTheFile)
 {
-    std::string bytes;
-    for (int i = 0; i < 2000; ++i)
-        bytes += RecordBytes({L"2000", L"P" + std::to_wstring(i), L"", L"", L"", L"", L""}) + "\r\n";
-    const CTempFile file(bytes);
-    const CTa5Import program;
-    const CScopedVariable preload("LD_PRELOAD", FAILING_BLOCK_READ_PATH);
-    const CScopedVariable failing("TA5_FAIL_BLOCK_READ", "2");
-    const CScopedVariable reader("TA5_FAIL_READER", "ta5-import");
-    const CScopedVariable failingFile("TA5_FAIL_READ_FILE", std::filesystem::canonical(file.Path()).string());
-    const CScopedVariable sanitizer("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
-
-    const RunResult result = program.Run({"--device", "3TA5", "--format", "summary", file.Path().string()});
+    const RunResult result = RunWithAFailingBlockRead("ta5-import", {"--device", "3TA5", "--format", "summary"});
 
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.out, testing::HasSubstr("records 2000,"));
