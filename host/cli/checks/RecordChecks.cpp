@@ -228,7 +228,8 @@ std::wstring CRecordChecks::FileWord(std::wstring_view converted) const
     const std::string_view bytes = m_cursor.Bytes();
     for (std::size_t k = 1; k * kWordLength < bytes.size(); ++k) {
         const std::optional<std::wstring> word = m_cursor.Text().Word(bytes, k);
-        if (word && !word->empty() && Digits(*word) == digits && (Digits(*word) != L"" || *word == converted))
+        // A word of no digits is the one given only when it is the same text.
+        if (word && !word->empty() && Digits(*word) == digits && (!digits.empty() || *word == converted))
             return *word;
     }
     return std::wstring(converted);

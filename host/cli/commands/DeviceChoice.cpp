@@ -16,12 +16,23 @@ Warning DeviceWarning(std::string message)
     return {WarningKind::Device, std::nullopt, std::nullopt, std::move(message)};
 }
 
+// --device, or a saved setting that detection does not overrule.
+bool SettingRules(const DeviceSetting& setting)
+{
+    return setting.type && (!setting.detect || !setting.detectionWins);
+}
+
+std::string AsTheSettingAsks(const DeviceSetting& setting)
+{
+    return std::string("as ") + setting.source + " asks";
+}
+
 // The instrument the file is read as, and why, where the file does not say it
 // clearly or the setting overrules it.
 std::pair<int, std::string> Choose(const DeviceGuess& guess, const DeviceSetting& setting)
 {
-    if (setting.type && !setting.detectionWins)
-        return {*setting.type, std::string("as ") + setting.source + " asks"};
+    if (SettingRules(setting))
+        return {*setting.type, AsTheSettingAsks(setting)};
     if (guess.device)
         return {*guess.device, ""};
     if (guess.likelier)
@@ -55,10 +66,6 @@ std::optional<Warning> LengthWarning(const CLengthEvidence& lengths, int type, c
 {
     if (type != DeviceType::k3TA5 || !lengths.Found())
         return std::nullopt;
-    std::string reason = "as its first lines pointed to";
-    if (!setting.detect)
-        reason = std::string("as ") + setting.source + " asks";
-    else if (setting.type && !setting.detectionWins)
-        reason = std::string("as ") + setting.source + " asks";
+    const std::string reason = SettingRules(setting) ? AsTheSettingAsks(setting) : "as its first lines pointed to";
     return DeviceWarning("this looks like a 4TA5 file (" + lengths.Text() + "); read as the 3TA5 " + reason);
 }
