@@ -32,20 +32,21 @@ protected:
 
     std::string Path() const { return m_file.Path().string(); }
 
-    // The rows the file yields, in decimal degrees and metres.
+    // The rows the file yields, in decimal degrees and metres to 12
+    // significant digits, the date as YYYY-MM-DD.
     static json ExpectedRows()
     {
-        const double backsightAngle = 123 + 45 / 60.0 + 30 / 3600.0;
+        const double backsightAngle = 123.758333333; // 123°45'30"
         json job = Row(0, "job", "A,\"1\"");
         job["code"] = "K1";
-        job["date"] = "20130315";
+        job["date"] = "2013-03-15";
         job["backsight"] = "B";
         job["orientation_angle"] = backsightAngle;
         json point = Row(1, "point", "P1");
         point["distance"] = 12.345;
-        point["horizontal_angle"] = 45 + 15 / 60.0 + 30 / 3600.0;
+        point["horizontal_angle"] = 45.2583333333; // 45°15'30"
         point["angle_mode"] = true;
-        point["vertical_angle"] = -(1 + 20 / 60.0 + 10 / 3600.0);
+        point["vertical_angle"] = -1.33611111111; // -1°20'10"
         point["height"] = 1.6;
         json backsight = Row(1, "point", "B");
         backsight["horizontal_angle"] = backsightAngle;
@@ -145,6 +146,18 @@ TEST_F(FormatsTest, TableAlignsTheColumnsInWhichSomethingWasSent)
                           "   1  point  P1            45°15'30.0\"  -1°20'10.0\"     12.345  1.600  mode yes\n"
                           "   1  point  B            123°45'30.0\"\n"
                               "\n");
+}
+
+// The example's 45°16'12" is 45.27, not the double's every digit.
+TEST(Formats, CsvWritesTheExampleAsMeasured)
+{
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--format", "csv", TA5_EXAMPLES_DIR "/site-3ta5.txt"});
+
+    EXPECT_THAT(result.out, testing::HasSubstr(",job,Ст.Север,ОП,2023-05-12,Ст.Юг,"));
+    EXPECT_THAT(result.out, testing::HasSubstr(",7,point,106,,,,,,,45.27,89.55,true,8.015,"));
+    EXPECT_THAT(result.out, testing::HasSubstr(",215.504166667,1.452\r\n"));
 }
 
 TEST_F(FormatsTest, SummaryCountsPerFile)

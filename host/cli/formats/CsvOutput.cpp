@@ -3,6 +3,7 @@
 #include "host/SafeText.h"
 
 #include "host/cli/console/OutputBuffer.h"
+#include "host/cli/formats/MeasuredNumber.h"
 #include "host/NumberText.h"
 
 #include "platform/Utf8.h"
@@ -70,7 +71,7 @@ struct CellWriter {
     void operator()(std::monostate) const {}
     void operator()(int value) const { AppendInteger(out, value); }
     void operator()(std::wstring_view text) const { AppendField(out, text); }
-    void operator()(double value) const { AppendShortest(out, value); }
+    void operator()(double value) const { AppendMeasured(out, value); }
     void operator()(bool value) const { out += value ? "true" : "false"; }
 };
 

@@ -1,6 +1,7 @@
 #include "host/cli/formats/JsonOutput.h"
 
 #include "host/cli/console/OutputBuffer.h"
+#include "host/cli/formats/MeasuredNumber.h"
 #include "host/NumberText.h"
 
 #include "host/TraceFormat.h"
@@ -15,7 +16,7 @@ struct CellWriter {
     void operator()(std::monostate) const { out += "null"; }
     void operator()(int value) const { AppendInteger(out, value); }
     void operator()(std::wstring_view text) const { AppendJsonString(out, text); }
-    void operator()(double value) const { AppendShortest(out, value); }
+    void operator()(double value) const { AppendMeasured(out, value); }
     void operator()(bool value) const { out += value ? "true" : "false"; }
 };
 

@@ -21,13 +21,15 @@ struct Row {
     RowKind kind = RowKind::Unnamed;
     std::wstring name;
     std::wstring code; // empty: not sent
-    std::wstring date; // YYYYMMDD; empty: not sent
+    std::wstring date; // YYYY-MM-DD, or the text sent where it is not 8 digits; empty: not sent
     std::wstring backsight; // empty: not sent
     std::optional<bool> angleMode;
     std::array<std::optional<double>, kMeasureCount> measures;
 
     // Begins a new row in this object, keeping the capacity of its texts.
     void Begin(int rowRecord, RowKind rowKind, std::wstring_view rowName);
+    // The plug-in's YYYYMMDD as every format writes a date: YYYY-MM-DD.
+    void SetDate(std::wstring_view sent);
     std::optional<double>& operator[](Measure measure) { return measures[static_cast<std::size_t>(measure)]; }
 };
 

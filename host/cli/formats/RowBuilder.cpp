@@ -32,7 +32,7 @@ constexpr RowTarget TargetOf(HostOp op)
     // The job record's station and back-sight once more.
     case HostOp::SetOrientation: row.backsight.assign(call.text2); return;
     case HostOp::SetCode: row.code.assign(call.text); return;
-    case HostOp::SetDate: row.date.assign(call.text); return;
+    case HostOp::SetDate: row.SetDate(call.text); return;
     case HostOp::SetAngleMode: row.angleMode = call.flag; return;
     default: row[*Describe(call.op).measure] = call.number; return;
     }

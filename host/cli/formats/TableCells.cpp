@@ -16,11 +16,6 @@ constexpr long long kTenthsPerMinute = 600;
 // Beyond this an angle's tenths of a second no longer fit a 64-bit count.
 constexpr double kLargestDmsAngle = 1e12;
 
-bool IsDigits(std::wstring_view text)
-{
-    return text.find_first_not_of(L"0123456789") == std::wstring_view::npos;
-}
-
 constexpr int kLengthDecimals = 3;
 // Below this a double's shortest decimal of at most 3 fraction digits is
 // also its value rounded to 3 fraction digits.
@@ -73,23 +68,12 @@ void AppendAngle(std::string& text, double degrees)
     text += '"';
 }
 
-void AppendDate(std::string& out, std::wstring_view date)
-{
-    std::wstring text(date);
-    if (text.size() == 8 && IsDigits(text))
-        text.insert(6, 1, L'-').insert(4, 1, L'-');
-    AppendVisibleText(out, text);
-}
-
 } // namespace
 
 void AppendTableCellText(std::string& out, Column column, const Cell& cell)
 {
     if (const auto* text = std::get_if<std::wstring_view>(&cell)) {
-        if (Describe(column).value == ColumnValue::Date)
-            AppendDate(out, *text);
-        else
-            AppendVisibleText(out, *text);
+        AppendVisibleText(out, *text);
     } else if (const auto* value = std::get_if<double>(&cell)) {
         if (Describe(column).value == ColumnValue::Angle)
             AppendAngle(out, *value);
