@@ -1,7 +1,9 @@
 // The standard streams as the console sees them.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace HostPlatform {
@@ -14,5 +16,9 @@ bool WriteStream(std::FILE* stream, std::string_view bytes);
 
 // Whether stdin, stdout or stderr is a terminal.
 bool IsTerminal(std::FILE* stream);
+
+// The width in characters of the terminal the stream writes to; none when
+// it is not a terminal or does not say.
+std::optional<std::size_t> TerminalWidth(std::FILE* stream);
 
 } // namespace HostPlatform

@@ -78,4 +78,14 @@ bool IsTerminal(std::FILE* stream)
     return ConsoleFor(stream) != nullptr;
 }
 
+// The console window's visible width, not its buffer's.
+std::optional<std::size_t> TerminalWidth(std::FILE* stream)
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    const HANDLE console = ConsoleFor(stream);
+    if (!console || !GetConsoleScreenBufferInfo(console, &info) || info.srWindow.Right < info.srWindow.Left)
+        return std::nullopt;
+    return static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left + 1);
+}
+
 } // namespace HostPlatform

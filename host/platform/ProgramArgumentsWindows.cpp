@@ -2,6 +2,8 @@
 
 #include "platform/Utf8.h"
 
+#include <string_view>
+
 // The C runtime expands wildcards in the arguments (*.txt) before wmain, as
 // Windows' own command-line programs do; an argument that matches no file
 // stays as it is.
@@ -12,8 +14,9 @@ namespace HostPlatform {
 std::vector<std::string> ProgramArguments(int argc, ArgumentChar** argv)
 {
     std::vector<std::string> arguments;
+    // Windows' own programs show their help for /?, which no file name can be.
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(Platform::ToUtf8(argv[i]));
+        arguments.push_back(std::wstring_view(argv[i]) == L"/?" ? "--help" : Platform::ToUtf8(argv[i]));
     return arguments;
 }
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 using nlohmann::json;
 
 namespace {
@@ -68,6 +70,8 @@ protected:
         return names;
     }
 
+    CTa5Import m_program;
+
 private:
     static json Row(int record, const char* kind, const char* name)
     {
@@ -81,7 +85,6 @@ private:
     }
 
     CTempFile m_file;
-    CTa5Import m_program;
 };
 
 // A CSV field against the expected JSON value: numbers compared as numbers,
@@ -162,6 +165,7 @@ TEST(Formats, CsvWritesTheExampleAsMeasured)
 
 TEST_F(FormatsTest, SummaryCountsPerFile)
 {
+    m_program.SetLineWidth(200); // the summary of a file in the temporary folder on one line
     const RunResult result = Run("summary");
 
     EXPECT_EQ(result.status, 0);
@@ -235,18 +239,25 @@ TEST(Formats, EachRecordHasRowsOfItsOwn)
 namespace {
 
 // A file that cannot be imported keeps its place in JSON, with its message
-// in English and the plug-in's own text beside it.
+// in English and the plug-in's own text beside it. No instrument read it, so
+// no format names one.
 TEST(Formats, JsonGivesEachFileItsMessages)
 {
-    const CTa5Import program;
+    CTa5Import program;
+    program.SetLineWidth(200);
     const std::string missing = (program.Folder() / "missing.txt").string();
 
     const RunResult result = program.Run({"--device", "3TA5", "--format", "json", missing});
+    const RunResult table = program.Run({"--device", "3TA5", missing});
+    const RunResult summary = program.Run({"--device", "3TA5", "--format", "summary", missing});
 
+    EXPECT_EQ(table.out, "File: " + missing + "\n(no rows)\n\n");
+    EXPECT_THAT(summary.out, testing::StartsWith(missing + ": records 0, jobs 0,"));
     EXPECT_EQ(result.status, 1);
     const json files = json::parse(result.out);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0]["file"], missing);
+    EXPECT_EQ(files[0]["device"], nullptr);
     EXPECT_EQ(files[0]["rows"], json::array());
     EXPECT_EQ(files[0]["messages"],
               json::array({"cannot open: No such file or directory (Ошибка при открытии файла)"}));
@@ -256,9 +267,9 @@ TEST(Formats, JsonGivesEachFileItsMessages)
 
 namespace {
 
-// Past its first rows the table streams with the columns they chose; a value
-// in a column they left out joins the details, with its heading. Details that
-// would pass the 80th column go on to lines of their own.
+// Past its first rows the table streams with the columns they chose, names
+// as wide as a record's word and record numbers as the file's size allows;
+// a value in a column they left out joins the details, with its label.
 TEST(Formats, TableKeepsALateValueInAColumnLeftOut)
 {
     std::string bytes;
@@ -272,10 +283,55 @@ TEST(Formats, TableKeepsALateValueInAColumnLeftOut)
     const RunResult result = program.Run({"--device", "3TA5", file.Path().string()});
 
     const auto has = [&result](const std::string& line) { return result.out.find(line) != std::string::npos; };
-    EXPECT_TRUE(has("\n 999  point  P999  10°00'00.0\"      1.000\n"));
-    EXPECT_TRUE(has("\n1000  point  LAST  10°00'00.0\"      1.000  h (m) 1.500, mode yes\n"));
-    EXPECT_TRUE(has("\n1001  station  STATION  h (m) 1.452, X 5432187.456 m, Y 7312456.789 m,\n"
-                    "                   Z 154.321 m\n"));
+    EXPECT_TRUE(has("\n Rec.  Kind     Name               Hz (°)  Dist. (m)\n"));
+    EXPECT_TRUE(has("\n  999  point    P999          10°00'00.0\"      1.000\n"));
+    EXPECT_TRUE(has("\n 1000  point    LAST          10°00'00.0\"      1.000  mode yes, h 1.500 m\n"));
+    EXPECT_TRUE(has("\n 1001  station  STATION  X 5432187.456 m, Y 7312456.789 m, Z 154.321 m,\n"
+                    "                              h 1.452 m\n"));
+}
+
+// Characters a terminal shows: every byte but UTF-8's continuation bytes.
+std::size_t Characters(const std::string& line)
+{
+    return static_cast<std::size_t>(
+        std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Full-width names and codes, coordinates and every detail, past the rows
+// that choose the columns: at any width no line is wider than the width, and
+// every value stands whole on one line.
+TEST(Formats, TableFitsTheLineWidth)
+{
+    std::string wide;
+    for (int i = 0; i < 1100; ++i) {
+        const std::wstring name = L"NAME" + std::wstring(8 - std::to_wstring(i).size(), L'0') + std::to_wstring(i);
+        wide += RecordBytes({L"0010", name, L"CODE-OF-JOB1", L"120523", L"BACKSIGHT-12", L"2153015", L"1452"}) + "\r\n";
+        wide += RecordBytes({L"2110", name, L"CODE-POINT12", L"5432187456", L"7312456789", L"154321", L"1700"}) + "\r\n";
+        wide += RecordBytes({L"2310", name, L"CODE-POINT12", L"32100", L"2703010", L"0885955", L"32085"}) + "\r\n";
+    }
+    const CTempFile generated(wide);
+    struct Input {
+        std::string path;
+        std::vector<std::string> values;
+    };
+    const Input inputs[] = {
+        {TA5_EXAMPLES_DIR "/site-3ta5.txt", {"5432187.456", "215°30'15.0\"", "back-sight Ст.Юг", "station height 1.452 m"}},
+        {TA5_EXAMPLES_DIR "/traverse-4ta5.rsv", {"6120400.500", "-2°15'00.0\"", "dist. B 24.610 m"}},
+        {generated.Path().string(), {"NAME00001099", "CODE-POINT12", "BACKSIGHT-12", "7312456.789", "270°30'10.0\""}},
+    };
+    for (const int width : {40, 60, 80, 200}) {
+        CTa5Import program;
+        program.SetLineWidth(width);
+        for (const Input& input : inputs) {
+            SCOPED_TRACE(input.path + " in " + std::to_string(width) + " columns");
+            const RunResult result = program.Run({input.path});
+            ASSERT_EQ(result.status, 0) << result.err;
+            for (const std::string& line : Lines(result.out))
+                ASSERT_LE(Characters(line), static_cast<std::size_t>(width)) << line;
+            for (const std::string& value : input.values)
+                EXPECT_THAT(result.out, testing::HasSubstr(value));
+        }
+    }
 }
 
 } // namespace

@@ -30,7 +30,8 @@ std::string ManyRecords(int count)
 TEST(InputOutput, OutputFileIsReplacedOnlyWithForce)
 {
     const CTempFile data(kJob);
-    const CTa5Import program;
+    CTa5Import program;
+    program.SetLineWidth(200); // the summary of a file in the temporary folder on one line
     const std::filesystem::path folder = program.Folder() / "results";
     std::filesystem::create_directories(folder);
     const std::string output = (folder / "rows.csv").string();

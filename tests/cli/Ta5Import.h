@@ -57,6 +57,10 @@ public:
         std::filesystem::remove_all(m_folder, ignored);
     }
 
+    // The line width the runs lay their table and summary out for (COLUMNS);
+    // without one, 80, as for any output that is not a terminal.
+    void SetLineWidth(int columns) { m_columns = std::to_string(columns); }
+
     // The user's configuration folder for the runs of this object.
     std::filesystem::path ConfigFolder() const { return m_folder / "config"; }
     // A folder for the test's own files, removed with this object.
@@ -106,7 +110,7 @@ private:
     RunResult Execute(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& input, const std::string& output) const
     {
-        SetConfigurationFolder();
+        SetEnvironment();
         std::string command = Quote(program);
         for (const std::string& argument : arguments)
             command.append(" ").append(Quote(argument));
@@ -128,7 +132,15 @@ private:
         return quoted + "'";
     }
     static int ExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
-    void SetConfigurationFolder() const { setenv("XDG_CONFIG_HOME", ConfigFolder().c_str(), 1); }
+    void SetEnvironment() const
+    {
+        setenv("XDG_CONFIG_HOME", ConfigFolder().c_str(), 1);
+        if (m_columns.empty())
+            unsetenv("COLUMNS");
+        else
+            setenv("COLUMNS", m_columns.c_str(), 1);
+    }
 
     std::filesystem::path m_folder;
+    std::string m_columns;
 };

@@ -43,7 +43,8 @@ class WarningsTest : public testing::TestWithParam<WarningCase> {};
 TEST_P(WarningsTest, NamesTheProblemWhereItIs)
 {
     const CTempFile file(GetParam().bytes);
-    const CTa5Import program;
+    CTa5Import program;
+    program.SetLineWidth(200); // the summary of a file in the temporary folder on one line
     const std::string path = file.Path().string();
 
     const RunResult plain = program.Run({"--device", "3TA5", "--format", "json", path});

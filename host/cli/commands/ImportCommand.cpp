@@ -2,6 +2,7 @@
 
 #include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
+#include "host/cli/console/LineWidth.h"
 #include "host/cli/Program.h"
 #include "host/cli/checks/DeviceDetection.h"
 #include "host/cli/checks/FileWarnings.h"
@@ -18,6 +19,7 @@
 #include "host/FileList.h"
 #include "host/RecordingHost.h"
 #include "host/platform/PluginCall.h"
+#include "host/platform/ReadableFile.h"
 
 #include "resources/Instruments.h"
 
@@ -77,7 +79,7 @@ public:
     CImportRun(const CommandLine& commandLine, CLoadedPlugin& plugin)
         : m_commandLine(commandLine),
           m_plugin(plugin),
-          m_format(MakeOutputFormat(commandLine.format, m_out)),
+          m_format(Describe(commandLine.format).make(m_out, OutputLineWidth(commandLine.output.empty()))),
           m_progress(WantsProgressBar(commandLine.files), commandLine.files.size()),
           m_warnings(m_out, m_progress, commandLine.quiet),
           m_checks(m_warnings),
@@ -124,7 +126,13 @@ private:
         settings.Set(DeviceType::kKey, device.type);
         FileReport report;
         report.path = file.Name();
-        report.device = DeviceName(device.type);
+        // A file the host cannot open is one the plug-in cannot either: no
+        // instrument read it.
+        if (HostPlatform::OpenForReading(file.Path()))
+            report.device = DeviceName(device.type);
+        std::error_code noSize;
+        if (const auto bytes = std::filesystem::file_size(file.Path(), noSize); !noSize)
+            report.bytes = bytes;
         report.recordSource = &m_checks.Records();
         m_warnings.BeginFile(report);
         if (device.warning)

@@ -1,6 +1,6 @@
 // The columns of the row formats, in the order they show them, each described
-// once: its name, its heading in the table, what it holds and, for a number,
-// the measure it shows.
+// once: its name, its label and unit in the table, what it holds, for a number
+// the measure it shows, and what it means.
 #pragma once
 
 #include "host/HostOps.h"
@@ -38,19 +38,21 @@ enum class Column : std::uint8_t {
 // What a column holds, which decides how the table writes it.
 enum class ColumnValue : std::uint8_t { Index, Text, Date, Flag, Angle, Length };
 
-// Where the table shows a column: the few that most rows fill as columns of
-// their own, so that the table fits an 80-column terminal; the rest as
-// details at the end of the line ("back-sight B", "X 5432187.456 m"); the
-// file and its device in each file's heading.
+// Where the table shows a column: the file and its device in each file's
+// heading; the values most files hold as columns of their own where the
+// terminal has room for them, else, as the rest always, as labelled details
+// at the end of the line ("back-sight B", "X 5432187.456 m").
 enum class TablePlace : std::uint8_t { Heading, Column, Detail };
 
 struct ColumnInfo {
     Column column;
-    const char* name;    // in CSV headers and JSON keys
-    const char* heading; // in the table: a column's heading (with its unit) or a detail's label
+    const char* name;  // in CSV headers and JSON keys
+    const char* label; // in the table: a column's heading, with the unit after it, or a detail's label
+    const char* unit;  // "°", "m", or empty: the table's heading shows it, a length's detail too
     ColumnValue value;
     std::optional<Measure> measure; // the measure a number column shows
     TablePlace place;
+    const char* meaning; // what it is and where the record holds it, as --help says
 };
 
 namespace ColumnTable {
@@ -59,28 +61,35 @@ using V = ColumnValue;
 using M = Measure;
 using P = TablePlace;
 
-// column, name, table heading or label, value, measure, place in the table
+// column, name, label, unit, value, measure, place in the table, meaning
 inline constexpr ColumnInfo kColumns[] = {
-    {File, "file", nullptr, V::Text, {}, P::Heading},
-    {Device, "device", nullptr, V::Text, {}, P::Heading},
-    {Record, "record", "Rec.", V::Index, {}, P::Column},
-    {Kind, "kind", "Kind", V::Text, {}, P::Column},
-    {Name, "name", "Name", V::Text, {}, P::Column},
-    {Code, "code", "Code", V::Text, {}, P::Column},
-    {Date, "date", "date", V::Date, {}, P::Detail},
-    {Backsight, "backsight", "back-sight", V::Text, {}, P::Detail},
-    {X, "x", "X", V::Length, M::X, P::Detail},
-    {Y, "y", "Y", V::Length, M::Y, P::Detail},
-    {Z, "z", "Z", V::Length, M::Z, P::Detail},
-    {HorizontalAngle, "horizontal_angle", "Hz (°)", V::Angle, M::HorizontalAngle, P::Column},
-    {VerticalAngle, "vertical_angle", "V (°)", V::Angle, M::VerticalAngle, P::Column},
-    {AngleMode, "angle_mode", "mode", V::Flag, {}, P::Detail},
-    {Distance, "distance", "Dist. (m)", V::Length, M::Distance, P::Column},
-    {DistanceA, "distance_a", "dist. A", V::Length, M::DistanceA, P::Detail},
-    {DistanceB, "distance_b", "dist. B", V::Length, M::DistanceB, P::Detail},
-    {Height, "height", "h (m)", V::Length, M::Height, P::Column},
-    {OrientationAngle, "orientation_angle", "orientation", V::Angle, M::OrientationAngle, P::Detail},
-    {StationHeight, "station_height", "station height", V::Length, M::StationHeight, P::Detail},
+    {File, "file", "File", "", V::Text, {}, P::Heading, "the data file"},
+    {Device, "device", "instrument", "", V::Text, {}, P::Heading, "the instrument that read it: 3TA5 or 4TA5"},
+    {Record, "record", "Rec.", "", V::Index, {}, P::Column, "the record's index in the file, from 0"},
+    {Kind, "kind", "Kind", "", V::Text, {}, P::Column, "job, station or point"},
+    {Name, "name", "Name", "", V::Text, {}, P::Column, "the station or point named in word 1"},
+    {Code, "code", "Code", "", V::Text, {}, P::Column, "its code, word 2"},
+    {Date, "date", "date", "", V::Date, {}, P::Detail, "the job's date, YYYY-MM-DD: job word 3 (DDMMYY)"},
+    {Backsight, "backsight", "back-sight", "", V::Text, {}, P::Detail, "the back-sight point: job word 4"},
+    {X, "x", "X", "m", V::Length, M::X, P::Column, "coordinate of a station or point"},
+    {Y, "y", "Y", "m", V::Length, M::Y, P::Column, "coordinate of a station or point"},
+    {Z, "z", "Z", "m", V::Length, M::Z, P::Column, "coordinate of a station or point"},
+    {HorizontalAngle, "horizontal_angle", "Hz", "°", V::Angle, M::HorizontalAngle, P::Column,
+     "an observation's first angle; a back-sight's is its orientation"},
+    {VerticalAngle, "vertical_angle", "V", "°", V::Angle, M::VerticalAngle, P::Column, "an observation's second angle"},
+    {AngleMode, "angle_mode", "mode", "", V::Flag, {}, P::Detail,
+     "a flag in the type word: yes for 3TA5 character 3 '0', 4TA5 '2'"},
+    {Distance, "distance", "Dist.", "m", V::Length, M::Distance, P::Column, "an observation's distance"},
+    {DistanceA, "distance_a", "dist. A", "m", V::Length, M::DistanceA, P::Detail,
+     "the first distance of a variant-3 observation"},
+    {DistanceB, "distance_b", "dist. B", "m", V::Length, M::DistanceB, P::Detail,
+     "the second distance of a variant-3 observation"},
+    {Height, "height", "h", "m", V::Length, M::Height, P::Column,
+     "a height an observation (or a 3TA5 station) gives"},
+    {OrientationAngle, "orientation_angle", "orientation", "°", V::Angle, M::OrientationAngle, P::Detail,
+     "the back-sight's angle: job word 5"},
+    {StationHeight, "station_height", "station height", "m", V::Length, M::StationHeight, P::Detail,
+     "the job's height: job word 6"},
 };
 } // namespace ColumnTable
 

@@ -8,13 +8,17 @@
 
 class CRecordCursor;
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
 
 struct FileReport {
     std::wstring path; // as the plug-in was given it
-    std::wstring device; // the instrument that read the file: "3TA5" or "4TA5"
+    // The instrument that read the file: "3TA5" or "4TA5"; empty for a file
+    // that could not be opened.
+    std::wstring device;
+    std::uintmax_t bytes = 0; // the file's size, which bounds its number of records
     // The records as the host reads them itself, during the import at the
     // record whose calls are being made; none when it does not.
     const CRecordCursor* recordSource = nullptr;

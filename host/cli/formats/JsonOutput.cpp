@@ -82,7 +82,10 @@ void CJsonOutput::BeginFile(const FileReport& report)
     m_anyFile = true;
     AppendJsonString(text, report.path);
     AppendKey(text, Describe(Column::Device).name);
-    AppendJsonString(text, report.device);
+    if (report.device.empty())
+        text += "null";
+    else
+        AppendJsonString(text, report.device);
     AppendKey(text, "rows");
     text += '[';
     m_anyRow = false;

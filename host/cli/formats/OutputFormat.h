@@ -7,6 +7,7 @@
 #include "host/cli/formats/FileReport.h"
 
 #include <memory>
+#include <span>
 
 class COutputBuffer;
 
@@ -23,4 +24,18 @@ public:
     virtual void Finish() = 0;
 };
 
-std::unique_ptr<IOutputFormat> MakeOutputFormat(OutputFormat format, COutputBuffer& out);
+// Each format once: the name --format takes, what --help says of it, and
+// the writer it makes, whose lines the table and the summary keep within
+// lineWidth characters. The command line, its help, the manual page, the
+// shell completion and the import all read this table.
+struct OutputFormatInfo {
+    OutputFormat format;
+    const char* name;
+    const char* description;
+    std::unique_ptr<IOutputFormat> (*make)(COutputBuffer& out, std::size_t lineWidth);
+};
+
+// In the order --help lists them, the default first.
+std::span<const OutputFormatInfo> OutputFormats();
+
+const OutputFormatInfo& Describe(OutputFormat format);

@@ -1,5 +1,6 @@
 #include "host/cli/formats/SummaryOutput.h"
 
+#include "host/cli/console/LineWidth.h"
 #include "host/cli/console/OutputBuffer.h"
 #include "host/NumberText.h"
 #include "host/SafeText.h"
@@ -19,10 +20,14 @@ void AppendCount(std::string& out, const char* label, long long count)
 void CSummaryOutput::EndFile(const FileReport& report)
 {
     const auto rows = [this](RowKind kind) { return m_rows[static_cast<std::size_t>(kind)]; };
-    std::string& text = m_out.Text();
+    std::string& text = m_line;
+    text.clear();
     AppendVisibleText(text, report.path);
-    text.append(": ").append(Platform::ToUtf8(report.device));
-    AppendCount(text, "records", report.records);
+    text.append(": ");
+    if (!report.device.empty())
+        text.append(Platform::ToUtf8(report.device)).append(", ");
+    text.append("records ");
+    AppendInteger(text, report.records);
     AppendCount(text, "jobs", rows(RowKind::Job));
     AppendCount(text, "stations", rows(RowKind::Station));
     AppendCount(text, "points", rows(RowKind::Point));
@@ -33,7 +38,8 @@ void CSummaryOutput::EndFile(const FileReport& report)
         AppendCount(text, "warnings", warnings);
     for (const std::string& message : report.messages)
         text.append(", error: ").append(message);
-    text += '\n';
+    AppendWrapped(m_out.Text(), text, m_lineWidth, 2);
+    m_out.Text() += '\n';
     m_out.Commit();
     m_rows.fill(0);
 }

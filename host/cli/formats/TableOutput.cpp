@@ -1,13 +1,34 @@
 #include "host/cli/formats/TableOutput.h"
 
+#include "host/cli/console/LineWidth.h"
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/formats/TableCells.h"
+#include "host/NumberText.h"
 #include "host/SafeText.h"
 
+#include "resources/Instruments.h"
+
 #include <algorithm>
-#include <array>
+#include <limits>
 
 namespace {
+
+// The columns a row holds, the file and its device left to the heading.
+constexpr std::span<const ColumnInfo> kTableColumns = kRecordColumns;
+constexpr std::size_t kCellCount = kTableColumns.size();
+
+constexpr std::size_t CellOfColumn(Column column)
+{
+    return static_cast<std::size_t>(column) - kFileColumnCount;
+}
+
+constexpr std::string_view kGap = "  ";
+constexpr std::string_view kDetailGap = ", ";
+// The widest detail a line of its own must hold: a label and a length of a
+// whole word's digits ("station height 999999999.999 m").
+constexpr std::size_t kWidestDetail = 30;
+// The widest kind ("station").
+constexpr std::size_t kKindWidth = 7;
 
 // Numbers are aligned right, words left.
 Align AlignOf(ColumnValue value)
@@ -23,59 +44,68 @@ Align AlignOf(ColumnValue value)
     return Align::Left;
 }
 
-// The columns the table shows as columns, in order.
-constexpr std::size_t kTableColumnCount =
-    std::ranges::count_if(kColumns, [](const ColumnInfo& column) { return column.place == TablePlace::Column; });
-constexpr auto kTableColumns = [] {
-    std::array<const ColumnInfo*, kTableColumnCount> shown{};
-    std::size_t k = 0;
-    for (const ColumnInfo& column : kColumns)
-        if (column.place == TablePlace::Column)
-            shown[k++] = &column;
-    return shown;
-}();
-// The grid's last cell holds a row's details.
-constexpr std::size_t kDetailsCell = kTableColumnCount;
+// The record, its kind and its name are shown whatever the width.
+bool IsAlwaysShown(Column column)
+{
+    return column == Column::Record || column == Column::Kind || column == Column::Name;
+}
 
-constexpr std::size_t kLineWidth = 80;
-constexpr std::string_view kGap = "  ";
-// Between the details of a row as they are kept: a character that the
-// escaped texts never hold.
-constexpr char kDetailSeparator = '\x1f';
-constexpr std::size_t kFirstValueColumn = 4; // after the record, kind, name and code
+std::string Heading(const ColumnInfo& column)
+{
+    std::string heading = column.label;
+    if (*column.unit != '\0')
+        heading.append(" (").append(column.unit).append(")");
+    return heading;
+}
 
-// "label value" with the value's unit: a detail's length is in metres;
-// angles carry their own units, and a column's heading its unit.
+// "label value", a length with its unit: an angle carries its own.
 void AppendDetail(std::string& details, const ColumnInfo& column, std::string_view value)
 {
     if (!details.empty())
-        details += kDetailSeparator;
-    details.append(column.heading).append(" ").append(value);
-    if (column.place == TablePlace::Detail && column.value == ColumnValue::Length)
-        details += " m";
+        details += '\n';
+    details.append(column.label).append(" ").append(value);
+    if (column.value == ColumnValue::Length)
+        details.append(" ").append(column.unit);
 }
 
-// Ends the line just written, of this width, with the row's details,
-// comma-separated, and goes on to lines of their own, indented to the first
-// value column, where the next detail would pass the 80th column.
-void AppendDetails(std::string& out, std::size_t width, std::string_view details, std::size_t indent)
+// The width of a line of these columns, 0 for one not shown.
+std::size_t LineWidthOf(const std::vector<std::size_t>& widths)
+{
+    std::size_t width = 0;
+    for (const std::size_t column : widths)
+        if (column > 0)
+            width += (width > 0 ? kGap.size() : 0) + column;
+    return width;
+}
+
+std::size_t DigitCount(std::uintmax_t value)
+{
+    std::size_t digits = 1;
+    for (; value >= 10; value /= 10)
+        ++digits;
+    return digits;
+}
+
+// Ends the line just written, which holds used characters, with the
+// details, one a line of the text, comma-separated; a detail that would pass
+// the line's end, its comma included, goes on to the next line, indented, and
+// one wider than such a line is broken where it ends.
+void AppendDetails(std::string& out, std::size_t used, std::string_view details, std::size_t indent,
+                   std::size_t lineWidth)
 {
     out.pop_back(); // the line's end
-    bool first = true;
     for (std::size_t begin = 0; begin <= details.size();) {
-        const std::size_t end = std::min(details.find(kDetailSeparator, begin), details.size());
+        const std::size_t end = std::min(details.find('\n', begin), details.size());
         const std::string_view item = details.substr(begin, end - begin);
-        const std::string_view lead = first ? kGap : std::string_view(", ");
-        if (!first && width + lead.size() + DisplayWidth(item) > kLineWidth) {
-            out.append(",\n").append(indent, ' ');
-            width = indent;
+        const std::string_view lead = begin == 0 ? kGap : kDetailGap;
+        const std::size_t comma = end < details.size() ? 1 : 0; // after all but the last
+        if (used + lead.size() + DisplayWidth(item) + comma <= lineWidth) {
+            out.append(lead).append(item);
+            used += lead.size() + DisplayWidth(item);
         } else {
-            out.append(lead);
-            width += lead.size();
+            out.append(begin == 0 ? "\n" : ",\n").append(indent, ' ');
+            used = AppendWrapped(out, item, lineWidth, indent, indent);
         }
-        out.append(item);
-        width += DisplayWidth(item);
-        first = false;
         begin = end + 1;
     }
     out += '\n';
@@ -83,131 +113,139 @@ void AppendDetails(std::string& out, std::size_t width, std::string_view details
 
 } // namespace
 
-CTableOutput::CTableOutput(COutputBuffer& out)
-    : m_out(out), m_grid(kTableColumnCount + 1), m_cells(kTableColumnCount + 1)
+CTableOutput::CTableOutput(COutputBuffer& out, std::size_t lineWidth)
+    : m_out(out), m_lineWidth(lineWidth), m_grid(kCellCount), m_filled(kCellCount), m_cells(kCellCount)
 {
 }
 
 void CTableOutput::BeginFile(const FileReport& report)
 {
-    std::string& text = m_out.Text();
-    text.append("File: ").append(VisibleText(report.path));
-    text.append(" (").append(VisibleText(report.device)).append(")\n");
-    m_out.Commit();
+    m_report = &report;
 }
 
 void CTableOutput::WriteRow(const Row& row)
 {
-    for (std::size_t k = 0; k < kTableColumnCount; ++k) {
-        const Column column = kTableColumns[k]->column;
+    for (std::size_t k = 0; k < kCellCount; ++k) {
         m_cells[k].clear();
-        AppendTableCellText(m_cells[k], column, CellOf(row, column));
-    }
-    std::string& details = m_cells[kDetailsCell];
-    details.clear();
-    for (const ColumnInfo& column : kColumns) {
-        if (column.place != TablePlace::Detail)
-            continue;
-        m_detail.clear();
-        AppendTableCellText(m_detail, column.column, CellOf(row, column.column));
-        if (!m_detail.empty())
-            AppendDetail(details, column, m_detail);
+        AppendTableCellText(m_cells[k], kTableColumns[k].column, CellOf(row, kTableColumns[k].column));
     }
     if (m_streaming) {
-        WriteStreamedRow();
+        std::array<std::string_view, kCellCount> cells;
+        std::copy(m_cells.begin(), m_cells.end(), cells.begin());
+        AppendLine(cells);
+        m_out.Commit();
         return;
     }
-    if (m_grid.Empty())
-        AddHeading();
-    for (std::size_t k = 0; k <= kTableColumnCount; ++k) {
-        m_columnUsed[k] = m_columnUsed[k] || !m_cells[k].empty();
+    for (std::size_t k = 0; k < kCellCount; ++k) {
+        m_filled[k] += m_cells[k].empty() ? 0 : 1;
         m_grid.Add(m_cells[k]);
     }
-    if (++m_previewRows == kPreviewRows)
+    if (++m_previewRows == kPreviewRows) {
+        m_streaming = true;
         WritePreview();
+        m_out.Commit();
+    }
 }
 
+// A file's heading waits for its first line of rows or its end: a file that
+// could not be opened is written without an instrument.
 void CTableOutput::EndFile(const FileReport&)
 {
-    std::string& text = m_out.Text();
-    if (m_grid.Empty() && !m_streaming)
-        text += "(no rows)\n";
-    else if (!m_streaming)
-        AppendGrid(ShownColumns());
-    text += '\n';
+    if (!m_streaming)
+        WritePreview();
+    m_out.Text() += '\n';
     m_grid.Clear();
-    m_columnUsed.fill(false);
+    std::fill(m_filled.begin(), m_filled.end(), 0);
     m_previewRows = 0;
     m_streaming = false;
     m_out.Commit();
 }
 
-void CTableOutput::AddHeading()
-{
-    for (const ColumnInfo* column : kTableColumns)
-        m_grid.Add(column->heading);
-    m_grid.Add("");
-}
-
 void CTableOutput::WritePreview()
 {
-    m_shown = ShownColumns();
-    m_widths = m_grid.Widths();
-    m_valuesIndent = ValuesIndent();
-    AppendGrid(m_shown);
-    m_grid.Clear();
-    m_streaming = true;
-    m_out.Commit();
-}
-
-// A value in a column the first rows left out joins the details.
-void CTableOutput::WriteStreamedRow()
-{
-    std::string late;
-    for (std::size_t k = 0; k < kTableColumnCount; ++k)
-        if (!m_columnUsed[k] && !m_cells[k].empty())
-            AppendDetail(late, *kTableColumns[k], m_cells[k]);
-    if (!late.empty())
-        m_cells[kDetailsCell] = m_cells[kDetailsCell].empty() ? late : late + kDetailSeparator + m_cells[kDetailsCell];
     std::string& text = m_out.Text();
-    std::array<std::string_view, kTableColumnCount + 1> cells;
-    std::copy(m_cells.begin(), m_cells.end(), cells.begin());
-    const std::size_t width = AppendGridLine(text, cells, m_shown, m_widths);
-    if (!m_cells[kDetailsCell].empty())
-        AppendDetails(text, width, m_cells[kDetailsCell], m_valuesIndent);
-    m_out.Commit();
-}
-
-void CTableOutput::AppendGrid(const std::vector<GridColumn>& columns)
-{
-    std::string& text = m_out.Text();
-    const std::size_t indent = ValuesIndent();
-    std::array<std::string_view, kTableColumnCount + 1> cells;
-    for (std::size_t row = 0; row < m_grid.Rows(); ++row) {
-        for (std::size_t k = 0; k < cells.size(); ++k)
-            cells[k] = m_grid.Cell(row, k);
-        const std::size_t width = AppendGridLine(text, cells, columns, m_grid.Widths());
-        if (const std::string_view details = m_grid.Cell(row, kDetailsCell); !details.empty())
-            AppendDetails(text, width, details, indent);
+    std::string heading = "File: " + VisibleText(m_report->path);
+    if (!m_report->device.empty())
+        heading.append(" (").append(VisibleText(m_report->device)).append(")");
+    AppendWrapped(text, heading, m_lineWidth, 2);
+    text += '\n';
+    if (m_grid.Empty()) {
+        text += "(no rows)\n";
+        return;
     }
+    ChooseColumns();
+    std::array<std::string_view, kCellCount> cells;
+    std::vector<std::string> headings(kCellCount);
+    for (std::size_t k = 0; k < kCellCount; ++k)
+        cells[k] = headings[k] = Heading(kTableColumns[k]);
+    AppendGridLine(text, cells, m_shown, m_widths);
+    for (std::size_t row = 0; row < m_grid.Rows(); ++row) {
+        for (std::size_t k = 0; k < kCellCount; ++k)
+            cells[k] = m_grid.Cell(row, k);
+        AppendLine(cells);
+    }
+    m_grid.Clear();
 }
 
-// Where the first value column of the rows held begins: the details' lines
-// start there.
-std::size_t CTableOutput::ValuesIndent() const
+// Each column as wide as its widest cell, or, for rows still to come, as
+// wide as a record allows; then, while the line is too wide, the column that
+// fewest rows fill gives its values to the details.
+void CTableOutput::ChooseColumns()
 {
-    std::size_t indent = 0;
-    for (const GridColumn& column : ShownColumns())
-        if (column.index < kFirstValueColumn)
-            indent += m_grid.Widths()[column.index] + kGap.size();
-    return indent;
+    m_widths.assign(kCellCount, 0);
+    for (std::size_t k = 0; k < kCellCount; ++k)
+        if (kTableColumns[k].place == TablePlace::Column && m_filled[k] > 0)
+            m_widths[k] = std::max(DisplayWidth(Heading(kTableColumns[k])), m_grid.Widths()[k]);
+    for (const Column text : {Column::Name, Column::Code}) {
+        std::size_t& width = m_widths[CellOfColumn(text)];
+        if (width > 0)
+            width = m_streaming ? std::max(width, DeviceType::kWordLength) : std::min(width, DeviceType::kWordLength);
+    }
+    if (m_streaming) {
+        std::size_t& record = m_widths[CellOfColumn(Column::Record)];
+        // A record takes at least a byte; a file of unknown size may hold as
+        // many as the plug-in counts.
+        const std::uintmax_t most = m_report->bytes > 0 ? m_report->bytes : std::numeric_limits<int>::max();
+        record = std::max(record, DigitCount(most));
+        std::size_t& kind = m_widths[CellOfColumn(Column::Kind)];
+        kind = std::max(kind, kKindWidth);
+    }
+    while (LineWidthOf(m_widths) > m_lineWidth) {
+        std::size_t dropped = kCellCount;
+        for (std::size_t k = 0; k < kCellCount; ++k)
+            if (m_widths[k] > 0 && !IsAlwaysShown(kTableColumns[k].column)
+                && (dropped == kCellCount || m_filled[k] <= m_filled[dropped]))
+                dropped = k;
+        m_widths[dropped] = 0;
+    }
+    m_shown.clear();
+    std::size_t valuesIndent = 0;
+    for (std::size_t k = 0; k < kCellCount; ++k) {
+        if (m_widths[k] == 0)
+            continue;
+        m_shown.push_back({k, AlignOf(kTableColumns[k].value)});
+        if (k <= CellOfColumn(Column::Code))
+            valuesIndent += m_widths[k] + kGap.size();
+    }
+    m_detailsIndent = std::min(valuesIndent, m_lineWidth - kWidestDetail);
 }
 
-std::vector<GridColumn> CTableOutput::ShownColumns() const
+// A value its column cannot hold, or whose column is not shown, joins the
+// details.
+void CTableOutput::AppendLine(std::span<const std::string_view> cells)
 {
-    std::vector<GridColumn> shown;
-    for (std::size_t k = 0; k < kTableColumnCount; ++k)
-        if (m_columnUsed[k])
-            shown.push_back({k, AlignOf(kTableColumns[k]->value)});
-    return shown;
+    std::array<std::string_view, kCellCount> inColumns{};
+    m_details.clear();
+    for (std::size_t k = 0; k < kCellCount; ++k) {
+        if (cells[k].empty())
+            continue;
+        if (DisplayWidth(cells[k]) <= m_widths[k])
+            inColumns[k] = cells[k];
+        else
+            AppendDetail(m_details, kTableColumns[k], cells[k]);
+    }
+    std::string& text = m_out.Text();
+    const std::size_t used = AppendGridLine(text, inColumns, m_shown, m_widths);
+    if (!m_details.empty())
+        AppendDetails(text, used, m_details, m_detailsIndent, m_lineWidth);
 }

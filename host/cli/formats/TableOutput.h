@@ -1,11 +1,15 @@
-// Rows as a table for a surveyor to read, in 80 columns: per file, a heading
-// with its path and instrument, then its job records, stations and observed
-// points, the values most rows have in aligned columns (angles in degrees,
-// minutes and seconds, lengths in metres, units in the headings) and the rest
-// as details at the end of the line. The first rows of a file decide the
-// columns and their widths: columns in which nothing was sent are left out.
-// Past them the table streams, row by row, so that its memory does not grow
-// with the file; a later value in a column left out joins the details.
+// Rows as a table for a surveyor to read, no line wider than the terminal:
+// per file, a heading with its path and instrument, then its job records,
+// stations and observed points. The values most files hold (the record, its
+// kind, name and code, coordinates, angles in degrees, minutes and seconds,
+// lengths in metres, units in the headings) stand in aligned columns as far
+// as the width allows, the columns most rows fill first; the rest are
+// labelled details at the end of the line, continued on lines of their own.
+// The first rows of a file decide the columns and their widths. Past them
+// the table streams, row by row, so that its memory does not grow with the
+// file: names and codes then get the widths a record's word allows, the
+// record number the width the file's size allows, and a later value that its
+// column cannot hold joins the details, so every row stays aligned.
 #pragma once
 
 #include "host/cli/formats/RowBuilder.h"
@@ -20,7 +24,7 @@ public:
     // The rows that decide a file's columns.
     static constexpr std::size_t kPreviewRows = 1000;
 
-    explicit CTableOutput(COutputBuffer& out);
+    CTableOutput(COutputBuffer& out, std::size_t lineWidth);
 
     void BeginFile(const FileReport& report) override;
     void WriteRow(const Row& row) override;
@@ -28,22 +32,21 @@ public:
     void Finish() override {}
 
 private:
-    void AddHeading();
+    // The file's heading, then the rows held in the columns they choose.
     void WritePreview();
-    // The rows held so far, each a line of these columns and its details.
-    void AppendGrid(const std::vector<GridColumn>& columns);
-    void WriteStreamedRow();
-    std::vector<GridColumn> ShownColumns() const;
-    std::size_t ValuesIndent() const;
+    void ChooseColumns();
+    void AppendLine(std::span<const std::string_view> cells);
 
     COutputBuffer& m_out;
+    std::size_t m_lineWidth;
+    const FileReport* m_report = nullptr; // the file's, from its BeginFile to its EndFile
     CTextGrid m_grid;
-    std::array<bool, kColumnCount + 1> m_columnUsed{}; // by grid column, the details last
+    std::vector<long long> m_filled; // by column: the rows held that have a value in it
     std::size_t m_previewRows = 0;
     bool m_streaming = false;
     std::vector<GridColumn> m_shown;
-    std::vector<std::size_t> m_widths;
-    std::size_t m_valuesIndent = 0;
-    std::vector<std::string> m_cells; // the row being written, by grid column
-    std::string m_detail; // one detail of the row being written
+    std::vector<std::size_t> m_widths; // by column; 0: not shown as a column
+    std::size_t m_detailsIndent = 0;
+    std::vector<std::string> m_cells; // the row being written, by column
+    std::string m_details;
 };

@@ -1,5 +1,7 @@
 #include "host/cli/formats/TextGrid.h"
 
+#include "host/cli/console/LineWidth.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,13 +9,6 @@ namespace {
 constexpr std::string_view kGap = "  ";
 
 } // namespace
-
-// Every byte but the continuation bytes begins a character.
-std::size_t DisplayWidth(std::string_view utf8)
-{
-    return static_cast<std::size_t>(std::count_if(
-        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 std::size_t AppendGridLine(std::string& out, std::span<const std::string_view> cells,
                            const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths)

@@ -21,9 +21,6 @@ struct GridColumn {
 std::size_t AppendGridLine(std::string& out, std::span<const std::string_view> cells,
                            const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths);
 
-// The number of characters of a UTF-8 text, as a terminal shows them.
-std::size_t DisplayWidth(std::string_view utf8);
-
 class CTextGrid {
 public:
     explicit CTextGrid(std::size_t columnCount) : m_widths(columnCount, 0) {}
