@@ -1,6 +1,8 @@
 #include "host/cli/CommandLine.h"
 
+#include "host/cli/HelpFormatter.h"
 #include "host/cli/console/Console.h"
+#include "host/cli/formats/Columns.h"
 #include "host/cli/Program.h"
 #include "host/NumberText.h"
 
@@ -15,27 +17,42 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: ta5-import [--device auto|3TA5|4TA5|N] [--format table|csv|json|summary|trace] [--strict] [--quiet]\n"
+    "Usage: ta5-import [--device auto|3TA5|4TA5|N] [--format FORMAT] [--strict] [-q]\n"
     "                  [-o FILE [--force]] [--] FILE...|-\n"
     "       ta5-import configure [--reset]\n"
     "       ta5-import --info\n"
-    "       ta5-import --version\n"
-    "Run 'ta5-import --help' for more.\n";
+    "       ta5-import --version\n";
 
 constexpr const char* kFooter =
-    "Formats: table (the default: per file, in 80 columns, angles in degrees, minutes and seconds, "
-    "lengths in metres), csv and json (one row per job record, station and point, decimal degrees and "
-    "metres), summary (per file: instrument, records, jobs, stations, points and messages), trace (every call "
-    "the plug-in makes on the host, one JSON object a line).\n"
     "Warnings (standard error) name the file, line and record of each doubtful value or line.\n"
     "Exit status: 0 every file was imported, 1 a file reported an error (or had a warning, with --strict), 2 a "
     "usage error, a plug-in library or settings file that cannot be used, or an output file that may not be "
     "replaced.";
 
-constexpr std::pair<const char*, OutputFormat> kFormatNames[] = {
-    {"table", OutputFormat::Table},     {"csv", OutputFormat::Csv},     {"json", OutputFormat::Json},
-    {"summary", OutputFormat::Summary}, {"trace", OutputFormat::Trace},
-};
+// A format by its name, in any case.
+std::optional<OutputFormat> ReadOutputFormat(std::string_view text)
+{
+    for (const OutputFormatInfo& format : OutputFormats())
+        if (boost::algorithm::iequals(text, format.name))
+            return format.format;
+    return std::nullopt;
+}
+
+// The formats and the fields, as the footer of --help lists them.
+std::string FormatsAndFields()
+{
+    std::string text = "Formats:";
+    for (const OutputFormatInfo& format : OutputFormats())
+        text.append("\n  ").append(format.name).append(": ").append(format.description);
+    text += "\nFields (table heading, CSV and JSON name: what it is; words count from 0):";
+    for (const ColumnInfo& column : kColumns) {
+        text.append("\n  ").append(column.label);
+        if (*column.unit != '\0')
+            text.append(" (").append(column.unit).append(")");
+        text.append(", ").append(column.name).append(": ").append(column.meaning);
+    }
+    return text;
+}
 
 constexpr const char* kConfigureFooter =
     "The choice is read from standard input. Enter keeps the saved instrument; where none is saved, Enter saves "
@@ -54,22 +71,6 @@ struct Options {
     CLI::App* configure;
 };
 
-// Replaces an option's text by the number CLI11 stores for it, or refuses the
-// text, saying what was expected.
-template <class Read>
-CLI::Validator ToNumber(Read read, std::string expected)
-{
-    return CLI::Validator(
-        [read, expected](std::string& text) {
-            const auto value = read(text);
-            if (!value)
-                return "expected " + expected + ", not '" + text + "'";
-            text = std::to_string(static_cast<int>(*value));
-            return std::string();
-        },
-        "");
-}
-
 void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
 {
     options.device = app.add_option("--device", options.deviceText,
@@ -83,17 +84,27 @@ void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
                                             : "expected auto, 3TA5, 4TA5 or an integer, not '" + text + "'";
                              },
                              ""));
-    options.format = app.add_option("--format", line.format, "what to show: table (the default), csv, json, "
-                                                             "summary or trace")
-                         ->type_name("table|csv|json|summary|trace")
-                         ->transform(ToNumber(ReadOutputFormat, "table, csv, json, summary or trace"));
+    std::string formatNames;
+    for (const OutputFormatInfo& format : OutputFormats())
+        formatNames += (formatNames.empty() ? "" : "|") + std::string(format.name);
+    options.format = app.add_option("--format", line.format, "what to show (default: table; see Formats below)")
+                         ->type_name(formatNames)
+                         ->transform(CLI::Validator(
+                             [formatNames](std::string& text) {
+                                 const auto format = ReadOutputFormat(text);
+                                 if (!format)
+                                     return "expected " + formatNames + ", not '" + text + "'";
+                                 text = std::to_string(static_cast<int>(*format));
+                                 return std::string();
+                             },
+                             ""));
     app.add_option("--plugin", line.plugin, "the plug-in library (default: the one beside ta5-import, else the one "
                                                  "in its package's library folder)")
         ->type_name("PATH");
     app.add_option("--settings", line.settings, "the settings file (default: in the configuration folder)")
         ->type_name("FILE");
     app.add_flag("--strict", line.strict, "exit with status 1 when a file has a warning");
-    app.add_flag("--quiet", line.quiet, "do not show warnings (they are still counted)");
+    app.add_flag("-q,--quiet", line.quiet, "do not show warnings (they are still counted)");
     options.output = app.add_option("-o,--output", line.output, "write the output to this file instead of "
                                                                 "standard output")
                          ->type_name("FILE");
@@ -101,7 +112,8 @@ void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
     app.set_version_flag("--version", std::string("ta5-import ") + TA5_VERSION, "print the program's version");
     options.info =
         app.add_flag("--info")->description("print the plug-in's name, description, GUID, type and file filter");
-    options.files = app.add_option("FILE", line.files, "data files to import, in this order")->type_name("");
+    options.files =
+        app.add_option("FILE", line.files, "data files to import, in this order; - is standard input")->type_name("");
     options.configure = app.add_subcommand("configure", "choose the instrument on the plug-in's settings page "
                                                         "and save it (--reset: detect each file's instrument again)");
     options.configure->add_flag("--reset", line.resetDevice,
@@ -118,7 +130,8 @@ struct CommandLineApp {
         app.fallthrough();
         // A path such as /tmp/x.txt is a file on every platform, never an option.
         app.allow_windows_style_options(false);
-        app.footer(kFooter);
+        app.formatter(std::make_shared<CHelpFormatter>(kUsage));
+        app.footer(FormatsAndFields() + "\n" + kFooter);
         DefineOptions(app, line, options);
     }
 
@@ -150,7 +163,7 @@ std::string FindConflict(const Options& options)
 int UsageError(std::string_view message)
 {
     Console::ReportProblem(message);
-    Console::WriteError(kUsage);
+    Console::WriteError(std::string(kUsage) + "Run 'ta5-import --help' for more.\n");
     return kExitUsageError;
 }
 
@@ -177,14 +190,6 @@ std::optional<int> ReadDeviceType(std::string_view text)
 bool IsAutoDevice(std::string_view text)
 {
     return boost::algorithm::iequals(text, "auto");
-}
-
-std::optional<OutputFormat> ReadOutputFormat(std::string_view text)
-{
-    for (const auto& [name, format] : kFormatNames)
-        if (boost::algorithm::iequals(text, name))
-            return format;
-    return std::nullopt;
 }
 
 void ReadCommandLineDefinition(const std::function<void(const CLI::App&)>& read)

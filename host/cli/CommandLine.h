@@ -59,6 +59,3 @@ std::optional<int> ReadDeviceType(std::string_view text);
 
 // "auto" in any case: the instrument detected for each file.
 bool IsAutoDevice(std::string_view text);
-
-// A format by its name, in any case.
-std::optional<OutputFormat> ReadOutputFormat(std::string_view text);

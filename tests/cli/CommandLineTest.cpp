@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -111,6 +113,25 @@ TEST(CommandLine, DeviceChoosesTheRecordLength)
         const RunResult result = program.Run({"--device", device, "--format", "summary", path});
         EXPECT_THAT(result.out, HasSubstr(records));
     }
+}
+
+// The help fits an 80-column terminal, says that - is standard input and
+// names every format and every field with its table heading.
+TEST(CommandLine, HelpFitsEightyColumnsAndNamesEveryFormatAndField)
+{
+    const CTa5Import program;
+
+    const RunResult result = program.Run({"--help"});
+
+    EXPECT_EQ(result.status, 0);
+    for (const std::string& line : Lines(result.out))
+        EXPECT_LE(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }), 80) << line;
+    EXPECT_THAT(result.out, testing::HasSubstr("FILE...|-"));
+    EXPECT_THAT(result.out, testing::HasSubstr("- is standard\n"));
+    for (const char* named : {"\n  table: ", "\n  csv: ", "\n  json: ", "\n  summary: ", "\n  trace: ",
+                              "\n  Hz (°), horizontal_angle: ", "\n  h (m), height: ", "\n  mode, angle_mode: ",
+                              "\n  station height (m), station_height: "})
+        EXPECT_THAT(result.out, testing::HasSubstr(named));
 }
 
 TEST(CommandLine, VersionIsTheProjects)

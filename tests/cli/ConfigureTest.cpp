@@ -19,7 +19,10 @@ namespace {
 
 class ConfigureTest : public testing::Test {
 protected:
-    std::string SettingsPath() const { return (m_program.Folder() / "settings.conf").string(); }
+    ConfigureTest() { std::filesystem::create_directories(m_program.ConfigFolder() / "ta5-import"); }
+
+    // The settings file that an import without --settings reads.
+    std::string SettingsPath() const { return (m_program.ConfigFolder() / "ta5-import" / "settings.conf").string(); }
 
     RunResult Configure(const std::string& input) const
     {
@@ -32,7 +35,7 @@ protected:
     {
         const CTempFile line(RecordBytes({L"1000", L"ST", L"", L"1", L"2", L"3", L"", L"", L"9"}) + "\r\n");
         const RunResult result =
-            m_program.Run({"--settings", SettingsPath(), "--format", "summary", line.Path().string()});
+            m_program.Run({"--format", "summary", line.Path().string()});
         return result.out.substr(result.out.find("records"), 9);
     }
 
@@ -112,10 +115,11 @@ TEST_F(ConfigureTest, ResetRemovesTheInstrumentAndKeepsTheOtherKeys)
 
 TEST_F(ConfigureTest, HelpNamesTheWayBackToDetection)
 {
-    EXPECT_THAT(m_program.Run({"--help"}).out, HasSubstr("(--reset: detect each file's instrument again)"));
+    EXPECT_THAT(m_program.Run({"--help"}).out, HasSubstr("(--reset: detect each file's\n"
+                                                         "                              instrument again)"));
     EXPECT_THAT(m_program.Run({"configure", "--help"}).out,
-                HasSubstr("--reset                     remove the saved instrument: each file's instrument is "
-                          "detected from then on\n"));
+                HasSubstr("--reset                     remove the saved instrument: each file's\n"
+                          "                              instrument is detected from then on\n"));
 }
 
 // Nothing to remove: said, and the file neither written (its spacing would
@@ -197,7 +201,7 @@ TEST_F(ConfigureTest, ReplacesTheFileALinkLeadsTo)
     std::filesystem::create_directories(target.parent_path());
     CTa5Import::WriteFile(target, "DeviceType=0\n");
     CTa5Import::WriteFile(bystander, "untouched\n");
-    std::filesystem::create_symlink("real/target.conf", SettingsPath());
+    std::filesystem::create_symlink("../../real/target.conf", SettingsPath()); // relative to its folder
     std::filesystem::create_symlink(bystander, SettingsPath() + ".new");
 
     const RunResult result = Configure("1\n");

@@ -66,6 +66,8 @@ protected:
             std::filesystem::create_directory(Settings());
             return Settings();
         }
+        if (name == "Missing")
+            return folder / "missing.conf";
         if (name == "OverSize") {
             CTa5Import::WriteFile(Settings(), "DeviceType=1\n" + std::string(64 * 1024, '\n'));
             return Settings();
@@ -91,6 +93,7 @@ const UnreadableCase kUnreadableCases[] = {
     {"ThroughAFile", ": Not a directory\n"},
     {"TooLong", ": File name too long\n"},
     {"AFolder", ": Is a directory\n"},
+    {"Missing", ": No such file or directory\n"}, // named by --settings: no silent "no settings"
     {"OverSize", " is larger than 64 KiB: it is not a settings file\n"},
     {"EndlessDevice", " is larger than 64 KiB: it is not a settings file\n"},
 };

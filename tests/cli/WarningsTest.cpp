@@ -50,6 +50,7 @@ TEST_P(WarningsTest, NamesTheProblemWhereItIs)
     const RunResult plain = program.Run({"--device", "3TA5", "--format", "json", path});
     const RunResult strict = program.Run({"--device", "3TA5", "--strict", "--format", "summary", path});
     const RunResult quiet = program.Run({"--device", "3TA5", "--quiet", "--format", "summary", path});
+    const RunResult quietStrict = program.Run({"--device", "3TA5", "-q", "--strict", "--format", "summary", path});
 
     EXPECT_EQ(plain.status, 0);
     EXPECT_THAT(plain.err, HasSubstr(path + GetParam().warning + "\n"));
@@ -64,6 +65,13 @@ TEST_P(WarningsTest, NamesTheProblemWhereItIs)
         EXPECT_THAT(strict.out, HasSubstr(", unrecognised 1,"));
     }
     EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quietStrict.status, 1);
+    long long total = 0;
+    for (const auto& [kind, count] : report["warning_counts"].items())
+        total += count.get<long long>();
+    const std::string hidden = total == 1 ? " warning, not shown (--quiet), fails the run (--strict)\n"
+                                          : " warnings, not shown (--quiet), fail the run (--strict)\n";
+    EXPECT_EQ(quietStrict.err, "ta5-import: " + std::to_string(total) + hidden);
 }
 
 const WarningCase kWarningCases[] = {

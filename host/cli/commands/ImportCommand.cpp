@@ -32,8 +32,9 @@ CSettingsStore SavedSettings(const CommandLine& commandLine)
 {
     if (commandLine.device)
         return {};
+    const auto missing = commandLine.settings.empty() ? MissingSettings::Empty : MissingSettings::Refused;
     if (const auto path = SettingsFilePath(commandLine.settings))
-        return LoadSettingsFile(*path);
+        return LoadSettingsFile(*path, missing);
     return {};
 }
 
@@ -114,7 +115,11 @@ public:
             Console::ReportProblem("the output could not be written in full");
             return kExitFileProblem;
         }
-        const bool doubtful = m_commandLine.strict && m_anyWarning;
+        const bool doubtful = m_commandLine.strict && m_warningCount > 0;
+        if (doubtful && m_commandLine.quiet)
+            Console::ReportProblem(std::to_string(m_warningCount)
+                                   + (m_warningCount == 1 ? " warning, not shown (--quiet), fails the run (--strict)"
+                                                          : " warnings, not shown (--quiet), fail the run (--strict)"));
         const bool anyFailed = m_anyInputFailed || m_monitor.AnyFileFailed();
         return completed && balanced && !anyFailed && !doubtful ? kExitSuccess : kExitFileProblem;
     }
@@ -150,7 +155,7 @@ private:
             m_monitor.ReportHostReadError();
         m_warnings.EndFile();
         m_format->EndFile(report);
-        m_anyWarning = m_anyWarning || report.WarningTotal() > 0;
+        m_warningCount += report.WarningTotal();
         return completed;
     }
 
@@ -163,7 +168,7 @@ private:
     CRecordChecks m_checks;
     CImportMonitor m_monitor;
     CRecordingHost m_host{m_monitor};
-    bool m_anyWarning = false;
+    long long m_warningCount = 0;
     bool m_anyInputFailed = false;
 };
 

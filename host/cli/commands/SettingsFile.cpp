@@ -132,9 +132,11 @@ std::optional<std::filesystem::path> SettingsFilePath(std::string_view settingsO
     return std::nullopt;
 }
 
-CSettingsStore LoadSettingsFile(const std::filesystem::path& path)
+CSettingsStore LoadSettingsFile(const std::filesystem::path& path, MissingSettings missing)
 {
     const auto bytes = ReadSettingsBytes(path);
+    if (!bytes && missing == MissingSettings::Refused)
+        throw CannotRead(path, std::make_error_code(std::errc::no_such_file_or_directory));
     return bytes ? ReadSettings(path, *bytes) : CSettingsStore();
 }
 
