@@ -98,13 +98,19 @@ void AppendDetails(std::string& out, std::size_t used, std::string_view details,
         const std::size_t end = std::min(details.find('\n', begin), details.size());
         const std::string_view item = details.substr(begin, end - begin);
         const std::string_view lead = begin == 0 ? kGap : kDetailGap;
+        const std::size_t width = DisplayWidth(item);
         const std::size_t comma = end < details.size() ? 1 : 0; // after all but the last
-        if (used + lead.size() + DisplayWidth(item) + comma <= lineWidth) {
+        if (used + lead.size() + width + comma <= lineWidth) {
             out.append(lead).append(item);
-            used += lead.size() + DisplayWidth(item);
+            used += lead.size() + width;
         } else {
             out.append(begin == 0 ? "\n" : ",\n").append(indent, ' ');
-            used = AppendWrapped(out, item, lineWidth, indent, indent);
+            if (indent + width <= lineWidth) {
+                out.append(item);
+                used = indent + width;
+            } else {
+                used = AppendWrapped(out, item, lineWidth, indent, indent);
+            }
         }
         begin = end + 1;
     }
@@ -239,7 +245,8 @@ void CTableOutput::AppendLine(std::span<const std::string_view> cells)
     for (std::size_t k = 0; k < kCellCount; ++k) {
         if (cells[k].empty())
             continue;
-        if (DisplayWidth(cells[k]) <= m_widths[k])
+        // A text has no more characters than bytes: most cells need no count.
+        if (cells[k].size() <= m_widths[k] || DisplayWidth(cells[k]) <= m_widths[k])
             inColumns[k] = cells[k];
         else
             AppendDetail(m_details, kTableColumns[k], cells[k]);
