@@ -256,11 +256,12 @@ windows_path() {
 # On a console the Windows program writes wide text, which a terminal shows
 # as the native program's UTF-8: run it in a pseudo-terminal wide enough for
 # its lines, the console's cursor commands and carriage returns taken away.
-# (Wine's console shows no character beyond U+FFFF.)
+# (Wine's console shows no character beyond U+FFFF.) The Windows program lays
+# its table out for the console's 300 columns, the native one for COLUMNS.
 check_console() {
     local arguments=(--device 4TA5 examples/traverse-4ta5.rsv "fixtures/нет Ω.txt")
     local status=0
-    "$native_exe" "${arguments[@]}" >native.out 2>&1 || status=$?
+    COLUMNS=300 "$native_exe" "${arguments[@]}" >native.out 2>&1 || status=$?
     echo "$status" >native.status
     status=0
     TERM=xterm script -qec "stty rows 100 cols 300; $(printf '%q ' "${wine_run[@]}" "$windows_exe" "${arguments[@]}")" \
