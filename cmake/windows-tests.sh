@@ -91,7 +91,9 @@ wine_run=$PWD/cmake/wine-run.sh
     library=$(run_unpacked --info | sed -n 's/^Library: *//p')
     [[ $library == *"\\ta5-import-$version-win64\\3TA5_4TA5.dll" ]] || fail "the unpacked program loads '$library'"
     examples=../unzipped/ta5-import-$version-win64/examples
-    summary=$(run_unpacked --format summary "$examples/site-3ta5.txt" "$examples/traverse-4ta5.rsv")
+    # Each file's summary on one line again, however it was wrapped.
+    summary=$(run_unpacked --format summary "$examples/site-3ta5.txt" "$examples/traverse-4ta5.rsv" |
+        tr '\n' ' ' | tr -s ' ')
     [[ $summary == *"site-3ta5.txt: 3TA5, records 11,"*"traverse-4ta5.rsv: 4TA5, records 11,"* ]] ||
         fail "the unpacked program on the examples: $summary"
 )

@@ -77,6 +77,7 @@ for root in "$work/from-deb" "$work/from-install"; do
     # that warning is the only one the examples give.
     ! grep -v "traverse-4ta5.rsv:11: warning: an observation of a variant neither instrument has" "$work/err" ||
         fail "$program on the examples: $(cat "$work/err")"
+    summary=$(tr '\n' ' ' <<<"$summary" | tr -s ' ') # each file's line whole, however it was wrapped
     grep -q "site-3ta5.txt: 3TA5, records 11," <<<"$summary" || fail "$program: $summary"
     grep -q "traverse-4ta5.rsv: 4TA5, records 11," <<<"$summary" || fail "$program: $summary"
     "$program" "$docs"/examples/* >/dev/null || fail "$program shows no table"
