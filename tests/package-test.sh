@@ -71,13 +71,14 @@ for root in "$work/from-deb" "$work/from-install"; do
     [ "$("$program" --version)" = "ta5-import $version" ] || fail "$program --version: $("$program" --version)"
     library=$("$program" --info | sed -n 's/^Library: *//p')
     [ "$library" = "$root/usr/lib/ta5-import/plugins/3TA5_4TA5.so" ] || fail "$program loads '$library'"
-    summary=$("$program" --format summary "$docs"/examples/* 2>"$work/err") ||
+    # Wide enough for the paths under the temporary root, which no shorter
+    # line holds whole.
+    summary=$(COLUMNS=300 "$program" --format summary "$docs"/examples/* 2>"$work/err") ||
         fail "$program on the examples: exit status $?"
     # The 4TA5 example's last observation is of an unknown variant on purpose;
     # that warning is the only one the examples give.
     ! grep -v "traverse-4ta5.rsv:11: warning: an observation of a variant neither instrument has" "$work/err" ||
         fail "$program on the examples: $(cat "$work/err")"
-    summary=$(tr '\n' ' ' <<<"$summary" | tr -s ' ') # each file's line whole, however it was wrapped
     grep -q "site-3ta5.txt: 3TA5, records 11," <<<"$summary" || fail "$program: $summary"
     grep -q "traverse-4ta5.rsv: 4TA5, records 11," <<<"$summary" || fail "$program: $summary"
     "$program" "$docs"/examples/* >/dev/null || fail "$program shows no table"
