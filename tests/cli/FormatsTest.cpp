@@ -87,6 +87,13 @@ private:
     CTempFile m_file;
 };
 
+// Characters a terminal shows: every byte but UTF-8's continuation bytes.
+std::size_t Characters(const std::string& line)
+{
+    return static_cast<std::size_t>(
+        std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // A CSV field against the expected JSON value: numbers compared as numbers,
 // an empty field for null.
 void ExpectField(const std::string& field, const json& expected, const std::string& column)
@@ -149,6 +156,24 @@ TEST_F(FormatsTest, TableAlignsTheColumnsInWhichSomethingWasSent)
                           "   1  point  P1            45°15'30.0\"  -1°20'10.0\"     12.345  1.600  mode yes\n"
                           "   1  point  B            123°45'30.0\"\n"
                               "\n");
+}
+
+// A summary wider than the line breaks between words, its later lines
+// indented: joined again, they are the one line a wide terminal shows.
+TEST_F(FormatsTest, SummaryWrapsBetweenWords)
+{
+    m_program.SetLineWidth(300);
+    const std::string wide = Run("summary").out;
+    m_program.SetLineWidth(40);
+    const std::string narrow = Run("summary").out;
+
+    std::string joined;
+    for (const std::string& line : Lines(narrow)) {
+        EXPECT_LE(Characters(line), 40u) << line;
+        joined += joined.empty() ? line : " " + line.substr(line.find_first_not_of(' '));
+    }
+    EXPECT_EQ(joined + "\n", wide);
+    EXPECT_GT(Lines(narrow).size(), 1u);
 }
 
 // The example's 45°16'12" is 45.27, not the double's every digit.
@@ -290,12 +315,6 @@ TEST(Formats, TableKeepsALateValueInAColumnLeftOut)
                     "                              h 1.452 m\n"));
 }
 
-// Characters a terminal shows: every byte but UTF-8's continuation bytes.
-std::size_t Characters(const std::string& line)
-{
-    return static_cast<std::size_t>(
-        std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 // Full-width names and codes, coordinates and every detail, past the rows
 // that choose the columns: at any width no line is wider than the width, and
