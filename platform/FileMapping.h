@@ -1,0 +1,47 @@
+// A whole regular file held as a read-only mapping of its stored bytes, so
+// that its lines can be read where they lie instead of being copied.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace Platform {
+
+class CFileMapping {
+public:
+    CFileMapping() = default;
+    // Maps the file open as stream, which must not have been read yet. The
+    // mapping is empty where the file cannot be mapped: not a regular file,
+    // an empty one, or one the system refuses to map.
+    explicit CFileMapping(std::FILE* stream);
+    CFileMapping(CFileMapping&& other) noexcept;
+    CFileMapping& operator=(CFileMapping&& other) noexcept;
+    ~CFileMapping();
+
+    // The file's bytes as stored, untranslated; valid while the mapping is.
+    std::string_view Bytes() const { return {m_bytes, m_size}; }
+    bool Mapped() const { return m_bytes != nullptr; }
+
+    // Runs access(context), which reads the mapping. When a page of the
+    // mapping can no longer be read (another program truncated the file, or
+    // the device failed), access is cut short and the result is false: it
+    // must hold nothing that needs releasing at the moment it reads.
+    bool Guard(void (*access)(void*), void* context) const;
+
+    template <class Access>
+    bool Guard(Access& access) const
+    {
+        return Guard([](void* context) { (*static_cast<Access*>(context))(); }, &access);
+    }
+
+private:
+    void Unmap();
+    // Guard for a file that is mapped.
+    bool ReadGuarded(void (*access)(void*), void* context) const;
+
+    const char* m_bytes = nullptr;
+    std::size_t m_size = 0;
+    void* m_handle = nullptr;      // the system's mapping object, where it has one
+};
+
+} // namespace Platform
