@@ -99,5 +99,8 @@ bool CRecordList::CopyRecords(std::size_t first, std::vector<std::wstring>& reco
         for (std::size_t k = 0; k < count; ++k)
             CopyRecord(first + k, records[k]);
     };
-    return m_mapping.Guard(copy);
+    if (!m_mapping.Guard(copy))
+        return false;
+    m_mapping.Release(static_cast<std::size_t>(m_spans[first] >> kLengthBits));
+    return true;
 }

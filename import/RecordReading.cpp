@@ -31,8 +31,10 @@ std::optional<CRecordList> ReadMapped(const Platform::CTextFile& file, Platform:
     auto readLines = [&] {
         Platform::CMappedLineReader reader(stored);
         std::string_view line;
-        while (reader.Next(line))
+        while (reader.Next(line)) {
             records.AppendLine(line, recordLength);
+            records.Mapping().Release(static_cast<std::size_t>(line.data() - stored.data()));
+        }
     };
     if (!records.Mapping().Guard(readLines))
         records.MarkReadFailed();

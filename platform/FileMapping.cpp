@@ -6,6 +6,7 @@ namespace Platform {
 
 CFileMapping::CFileMapping(CFileMapping&& other) noexcept
     : m_bytes(std::exchange(other.m_bytes, nullptr)), m_size(std::exchange(other.m_size, 0)),
+      m_released(std::exchange(other.m_released, 0)),
       m_handle(std::exchange(other.m_handle, nullptr))
 {
 }
@@ -16,6 +17,7 @@ CFileMapping& CFileMapping::operator=(CFileMapping&& other) noexcept
         Unmap();
         m_bytes = std::exchange(other.m_bytes, nullptr);
         m_size = std::exchange(other.m_size, 0);
+        m_released = std::exchange(other.m_released, 0);
         m_handle = std::exchange(other.m_handle, nullptr);
     }
     return *this;

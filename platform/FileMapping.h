@@ -28,6 +28,13 @@ public:
     // must hold nothing that needs releasing at the moment it reads.
     bool Guard(void (*access)(void*), void* context) const;
 
+    // Tells the system that the reader is done, for now, with the bytes
+    // before end: their pages stop counting as the process's memory, and a
+    // later read finds them again in the file. Acts once a few MiB have
+    // gathered, so that it costs little however often it is called; an end
+    // before the last starts a new pass over the file.
+    void Release(std::size_t end) const;
+
     template <class Access>
     bool Guard(Access& access) const
     {
@@ -41,6 +48,7 @@ private:
 
     const char* m_bytes = nullptr;
     std::size_t m_size = 0;
+    mutable std::size_t m_released = 0; // the bytes before it were released
     void* m_handle = nullptr;      // the system's mapping object, where it has one
 };
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform {
 namespace {
@@ -108,6 +109,21 @@ void CFileMapping::Unmap()
     if (m_bytes)
         munmap(const_cast<char*>(m_bytes), m_size);
     m_bytes = nullptr;
+}
+
+// Pages of a private mapping that were only read are dropped without a write.
+void CFileMapping::Release(std::size_t end) const
+{
+    constexpr std::size_t kStep = std::size_t{4} << 20;
+    const std::size_t pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t pagesEnd = end / pageSize * pageSize;
+    // A reader that starts again from the start is followed from there.
+    if (pagesEnd < m_released)
+        m_released = 0;
+    if (!Mapped() || pagesEnd < m_released + kStep)
+        return;
+    madvise(const_cast<char*>(m_bytes) + m_released, pagesEnd - m_released, MADV_DONTNEED);
+    m_released = pagesEnd;
 }
 
 bool CFileMapping::ReadGuarded(void (*access)(void*), void* context) const

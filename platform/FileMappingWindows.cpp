@@ -107,6 +107,9 @@ void CFileMapping::Unmap()
     m_handle = nullptr;
 }
 
+// The pages of a view leave the working set as the system needs them.
+void CFileMapping::Release(std::size_t) const {}
+
 bool CFileMapping::ReadGuarded(void (*access)(void*), void* context) const
 {
     const CInPageErrorWindow window;

@@ -59,6 +59,21 @@ TEST(FileMapping, AReadOfAPageTheFileLostFailsInsteadOfCrashing)
     EXPECT_FALSE(mapping.Guard(lostPage));
 }
 
+TEST(FileMapping, ReleasedBytesAreReadAgainFromTheFile)
+{
+    std::string bytes(std::size_t{12} << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('a' + i % 23);
+    const CTempFile file(bytes);
+    const Platform::CFileMapping mapping = MapFile(file);
+    ASSERT_TRUE(mapping.Mapped());
+    EXPECT_EQ(mapping.Bytes(), bytes);
+    mapping.Release(bytes.size() - 1);
+    EXPECT_EQ(mapping.Bytes(), bytes) << "after the first pass";
+    mapping.Release(std::size_t{5} << 20);
+    EXPECT_EQ(mapping.Bytes(), bytes) << "after a second pass began";
+}
+
 volatile std::sig_atomic_t g_busErrors = 0;
 
 void CountBusError(int)
