@@ -21,17 +21,11 @@ cd "$(dirname "$0")/.."
 
 records=${RECORDS:-1000000}
 runs=${RUNS:-5}
+source bench/timing.sh
 
-if [[ -z ${BIN:-} ]]; then
-    cmake --preset release -DTA5_BUILD_BENCHMARKS=ON >/dev/null
-    cmake --build --preset release >/dev/null
-fi
-bin=${BIN:-build/release/bin}
-
+bin=$(measured_bin)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-source bench/timing.sh
 
 # The median wall time of RUNS runs of a command, in seconds, its output
 # discarded; one run beforehand warms the page cache.

@@ -19,12 +19,7 @@ source bench/timing.sh
 
 rounds=${ROUNDS:-7}
 sizes=${SIZES:-100000 1000000 10000000}
-if [[ -z ${BIN:-} ]]; then
-    cmake --preset release -DTA5_BUILD_BENCHMARKS=ON >/dev/null
-    cmake --build --preset release >/dev/null
-fi
-bin=${BIN:-build/release/bin}
-
+bin=$(measured_bin)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -1,5 +1,15 @@
 # Shell functions shared by the end-to-end benchmark scripts; sourced.
 
+# The bin folder whose programs are measured: BIN, or that of the release
+# preset, built with the benchmarks.
+measured_bin() {
+    if [[ -z ${BIN:-} ]]; then
+        cmake --preset release -DTA5_BUILD_BENCHMARKS=ON >/dev/null
+        cmake --build --preset release >/dev/null
+    fi
+    echo "${BIN:-build/release/bin}"
+}
+
 # Peak resident memory of one run of a command, in bytes.
 peak_rss_bytes() {
     /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 * 1024 }'

@@ -46,6 +46,21 @@ private:
     // Guard for a file that is mapped.
     bool ReadGuarded(void (*access)(void*), void* context) const;
 
+    // Runs access with current, the thread's read in progress, set to read
+    // for as long as it runs, also when it raises.
+    template <class Read>
+    static void RunAsCurrent(Read*& current, Read& read, void (*access)(void*), void* context)
+    {
+        current = &read;
+        try {
+            access(context);
+        } catch (...) {
+            current = nullptr;
+            throw;
+        }
+        current = nullptr;
+    }
+
     const char* m_bytes = nullptr;
     std::size_t m_size = 0;
     mutable std::size_t m_released = 0; // the bytes before it were released

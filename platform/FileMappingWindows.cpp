@@ -118,14 +118,7 @@ bool CFileMapping::ReadGuarded(void (*access)(void*), void* context) const
         t_read = nullptr;
         return false;
     }
-    t_read = &read;
-    try {
-        access(context);
-    } catch (...) {
-        t_read = nullptr;
-        throw;
-    }
-    t_read = nullptr;
+    RunAsCurrent(t_read, read, access, context);
     return true;
 }
 
