@@ -30,9 +30,10 @@ public:
 
     // Tells the system that the reader is done, for now, with the bytes
     // before end: their pages stop counting as the process's memory, and a
-    // later read finds them again in the file. Acts once a few MiB have
-    // gathered, so that it costs little however often it is called; an end
-    // before the last starts a new pass over the file.
+    // later read finds them again in the file, at the cost of a page fault.
+    // Acts once 16 MiB have gathered: a smaller file pays nothing, a larger
+    // one is held in about that much memory at a time. An end before the
+    // last starts a new pass over the file.
     void Release(std::size_t end) const;
 
     template <class Access>

@@ -114,7 +114,7 @@ void CFileMapping::Unmap()
 // Pages of a private mapping that were only read are dropped without a write.
 void CFileMapping::Release(std::size_t end) const
 {
-    constexpr std::size_t kStep = std::size_t{4} << 20;
+    constexpr std::size_t kStep = std::size_t{16} << 20;
     const std::size_t pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t pagesEnd = end / pageSize * pageSize;
     // A reader that starts again from the start is followed from there.
