@@ -29,7 +29,8 @@ windows_file=$("${wine_run[@]}" winepath -w "$file" | tr -d '\r')
 
 native=("$bin/ta5-import" --device 3TA5 --format summary "$file")
 wine=("${wine_run[@]}" build/windows/bin/ta5-import.exe --device 3TA5 --format summary "$windows_file")
-if [[ $("${native[@]}") != $("${wine[@]}" | tr -d '\r') ]]; then
+# The summaries name the file as each was given it.
+if [[ $("${native[@]}" | sed 's/^.*records\.txt//') != $("${wine[@]}" | tr -d '\r' | sed 's/^.*records\.txt//') ]]; then
     echo "run-wine: the two builds disagree on the summary" >&2
     exit 1
 fi
