@@ -58,9 +58,11 @@ extern "C" __attribute__((visibility("default"))) void* mmap(void* address, std:
                                                             int flags, int descriptor, off_t offset)
 {
     using Map = void* (*)(void*, std::size_t, int, int, int, off_t);
-    static const auto real = reinterpret_cast<Map>(dlsym(RTLD_NEXT, "mmap"));
-    static const char* const failing = std::getenv("TA5_FAIL_BLOCK_READ");
-    static const char* const file = std::getenv("TA5_FAIL_READ_FILE");
+    // Read at each call: a sanitizer's runtime maps memory before the
+    // program's environment can be read.
+    const auto real = reinterpret_cast<Map>(dlsym(RTLD_NEXT, "mmap"));
+    const char* const failing = std::getenv("TA5_FAIL_BLOCK_READ");
+    const char* const file = std::getenv("TA5_FAIL_READ_FILE");
     void* mapped = real(address, length, protection, flags, descriptor, offset);
     if (failing && file && mapped != MAP_FAILED && CalledByTheReader(__builtin_return_address(0))
         && ReadsTheFile(descriptor, file))
