@@ -24,21 +24,21 @@ void CParserBase::ParseJobRecord()
     const CRecordWord station = WordAt(kStationWord);
     if (!station.HasText())
         return;
-    m_target->SetStationName(station.Text().c_str());
+    m_target->SetStationName(station.TerminatedText());
     SetText(kCodeWord, &IImportTarget::SetCode);
     ParseDate(WordAt(kDateWord));
 
     if (const CRecordWord backsight = WordAt(kBacksightWord); backsight.HasText()) {
-        m_target->SetBacksightName(backsight.Text().c_str());
+        m_target->SetBacksightName(backsight.TerminatedText());
         m_backsightName = backsight.Text();
         m_backsightPending = true;
     }
 
     if (const CRecordWord angleWord = WordAt(kBacksightAngleWord); angleWord.HasText() && !m_backsightName.empty()) {
         // The orientation stands even when its angle does not convert.
-        m_target->SetOrientation(station.Text().c_str(), m_backsightName.c_str());
+        m_target->SetOrientation(station.TerminatedText(), m_backsightName.c_str());
         double angle = 0.0;
-        if (m_angleConverter->Convert(angleWord.Text().c_str(), &angle)) {
+        if (m_angleConverter->Convert(angleWord.TerminatedText(), &angle)) {
             m_backsightAngle = angle;
             m_target->SetOrientationAngle(angle);
         }
@@ -46,7 +46,7 @@ void CParserBase::ParseJobRecord()
 
     if (const CRecordWord heightWord = WordAt(kHeightWord); heightWord.HasText()) {
         double height = 0.0;
-        if (m_distanceConverter->Convert(heightWord.Text().c_str(), &height)) {
+        if (m_distanceConverter->Convert(heightWord.TerminatedText(), &height)) {
             m_target->SetStationHeight(height);
             m_stationHeight = height;
         }
@@ -57,7 +57,7 @@ void CParserBase::ParseDate(const CRecordWord& word)
 {
     if (!word.IsPresent())
         return;
-    if (const auto date = FormatJobDate(word.Text()))
+    if (const auto date = FormatJobDate(std::wstring(word.Text())))
         m_target->SetDate(date->c_str());
 }
 
@@ -87,7 +87,7 @@ void CParserBase::ParseStation()
     const CRecordWord name = WordAt(1);
     if (!name.HasText())
         return;
-    m_target->SetStationName(name.Text().c_str());
+    m_target->SetStationName(name.TerminatedText());
     SetText(2, &IImportTarget::SetCode);
     ParseCoordinates(3);
 }
@@ -100,7 +100,7 @@ void CParserBase::ParsePointName(std::size_t codeIndex)
         return;
     if (name.Text() == m_backsightName)
         m_backsightPending = false;
-    m_target->SetPointName(name.Text().c_str());
+    m_target->SetPointName(name.TerminatedText());
     SetText(codeIndex, &IImportTarget::SetCode);
 }
 

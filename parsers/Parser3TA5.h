@@ -25,7 +25,7 @@ public:
     int GetRecordLength() override { return kRecordLength; }
 
 protected:
-    void ParseTypeWord(const std::wstring& typeWord) override;
+    void ParseTypeWord(std::wstring_view typeWord) override;
     void ParseStationRecord() override;
     void ParseObservationRecord() override;
     void SendAngleMode() override;

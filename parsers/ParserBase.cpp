@@ -5,6 +5,8 @@
 #include "converters/DistanceConverter.h"
 #include "resources/Instruments.h"
 
+#include <algorithm>
+
 using DeviceType::kFewestWords;
 using DeviceType::kShortestTypeWord;
 using DeviceType::kWordLength;
@@ -57,14 +59,21 @@ void CParserBase::ParseRecord(const std::wstring& record)
 }
 
 // Cuts the record into its whole 12-character words, each trimmed of white
-// space; characters after the last whole word are not read. The word strings
-// keep their capacity from record to record.
+// space; characters after the last whole word are not read. Each word is
+// copied once, into a slot of one buffer that keeps its capacity from record
+// to record, with the zero after it that the host needs.
 void CParserBase::SplitIntoWords(const std::wstring& record)
 {
+    constexpr std::size_t kSlot = kWordLength + 1;
     const std::size_t count = record.size() / kWordLength;
+    m_wordText.resize(count * kSlot);
     m_words.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
-        m_words[i].assign(m_whiteSpace.TrimFixed<kWordLength>(record.data() + i * kWordLength));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::wstring_view word = m_whiteSpace.TrimFixed<kWordLength>(record.data() + i * kWordLength);
+        wchar_t* slot = m_wordText.data() + i * kSlot;
+        *std::copy(word.begin(), word.end(), slot) = L'\0';
+        m_words[i] = {slot, word.size()};
+    }
 }
 
 void CParserBase::Finish()
@@ -78,14 +87,14 @@ void CParserBase::ConvertAndSet(Converter& converter, const CRecordWord& word, S
     if (!word.IsPresent())
         return;
     double value = 0.0;
-    if (converter.Convert(word.Text().c_str(), &value))
+    if (converter.Convert(word.TerminatedText(), &value))
         (m_target->*setter)(value);
 }
 
 void CParserBase::SetText(std::size_t k, TextSetter setter)
 {
     if (const CRecordWord word = WordAt(k); word.HasText())
-        (m_target->*setter)(word.Text().c_str());
+        (m_target->*setter)(word.TerminatedText());
 }
 
 void CParserBase::SetDistanceValue(std::size_t k, Setter setter)

@@ -23,17 +23,21 @@ class CRecordWord {
 public:
     // An absent word.
     CRecordWord() = default;
-    explicit CRecordWord(const std::wstring& text) : m_text(&text) {}
+    // A present word; a zero character must follow its text.
+    explicit CRecordWord(std::wstring_view text) : m_text(text.data()), m_size(text.size()) {}
 
     bool IsPresent() const { return m_text != nullptr; }
-    bool IsBlank() const { return m_text != nullptr && m_text->empty(); }
+    bool IsBlank() const { return m_text != nullptr && m_size == 0; }
     // Present and not blank.
-    bool HasText() const { return m_text != nullptr && !m_text->empty(); }
+    bool HasText() const { return m_text != nullptr && m_size != 0; }
     // The characters of a present word; not to be called for an absent one.
-    const std::wstring& Text() const { return *m_text; }
+    std::wstring_view Text() const { return {m_text, m_size}; }
+    // The same characters ended by a zero, as the host reads a text.
+    const wchar_t* TerminatedText() const { return m_text; }
 
 private:
-    const std::wstring* m_text = nullptr;
+    const wchar_t* m_text = nullptr;
+    std::size_t m_size = 0;
 };
 
 class CParserBase : public IParser {
@@ -53,7 +57,7 @@ protected:
 
     // Sees the type word (at least 4 characters) of every record that reaches
     // dispatch, before its handler runs.
-    virtual void ParseTypeWord(const std::wstring& typeWord) = 0;
+    virtual void ParseTypeWord(std::wstring_view typeWord) = 0;
     virtual void ParseStationRecord() = 0;
     virtual void ParseObservationRecord() = 0;
     // Sends the angle-mode flag between the two angles of an observation.
@@ -118,7 +122,10 @@ private:
     Plugin::CRefPtr<Plugin::IAngleConverter> m_angleConverter;
     Plugin::CRefPtr<Plugin::IDistanceConverter> m_distanceConverter;
     std::optional<double> m_stationHeight;
-    std::vector<std::wstring> m_words;
+    // The current record's words, each a view of a slot of m_wordText that
+    // holds the word and a zero after it.
+    std::vector<std::wstring_view> m_words;
+    std::wstring m_wordText;
     std::wstring m_backsightName;
     std::optional<double> m_backsightAngle;
     bool m_backsightPending = false;

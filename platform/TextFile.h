@@ -4,6 +4,8 @@
 // Ctrl-Z byte (0x1A) ends the input.
 #pragma once
 
+#include "platform/FileMapping.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +48,11 @@ public:
     // The same, with the text mode's rules applied here on every platform,
     // so that sink sees each byte before it is translated.
     bool Open(const std::wstring& path, IRawBytesSink& sink);
+
+    // The whole file as a read-only mapping of its stored bytes, for a reader
+    // that applies the text mode's rules itself (CMappedLineReader) before
+    // anything is read; empty where the file cannot be mapped.
+    CFileMapping Map() const { return m_file ? CFileMapping(m_file) : CFileMapping(); }
 
     // The size of the file in bytes, as a hint for what reading it will take.
     std::size_t SizeHint() const;
