@@ -1,7 +1,5 @@
 #include "parsers/ParserBase.h"
 
-#include "converters/AngleDMSConverter.h"
-#include "converters/AngleGonDXXConverter.h"
 #include "converters/DistanceConverter.h"
 #include "resources/Instruments.h"
 
@@ -13,22 +11,29 @@ using DeviceType::kWordLength;
 
 CParserBase::CParserBase(Plugin::IImportTarget* target)
     : m_target(target),
-      m_provider(Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(target->GetConverterProvider()))
+      m_provider(Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(target->GetConverterProvider())),
+      m_dmsConverter(new CAngleDMSConverter(m_provider.Get())),
+      m_gonConverter(new CAngleGonDXXConverter(nullptr, 0)), // no host converter until selected
+      m_angleConverter(m_dmsConverter.Get()),
+      m_distanceConverter(new CDistanceConverter(m_provider.Get()))
 {
-    m_angleConverter = Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleDMSConverter(m_provider.Get()));
-    m_distanceConverter = Plugin::CRefPtr<Plugin::IDistanceConverter>(new CDistanceConverter(m_provider.Get()));
 }
 
+// The host sees a new converter asked for, then the one in use released, as
+// if a new object replaced it; the plug-in's own objects are reused.
 void CParserBase::SelectAngleConverter(wchar_t unit, const std::array<int, 3>& formatCodes)
 {
     if (unit < L'0' || unit > L'2')
         return;
     const int formatCode = formatCodes[static_cast<std::size_t>(unit - L'0')];
+    AngleConverter* selected = m_gonConverter.Get();
     if (formatCode == CAngleDMSConverter::kFormatCode)
-        m_angleConverter = Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleDMSConverter(m_provider.Get()));
-    else
-        m_angleConverter =
-            Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleGonDXXConverter(m_provider.Get(), formatCode));
+        selected = m_dmsConverter.Get();
+    selected->Renew(AskAngleConverter(m_provider.Get(), formatCode));
+    if (selected != m_angleConverter) {
+        m_angleConverter->ReleaseHostConverter();
+        m_angleConverter = selected;
+    }
 }
 
 bool CParserBase::AngleMode(std::wstring_view variants, wchar_t modeOn) const

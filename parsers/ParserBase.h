@@ -4,6 +4,8 @@
 // observation records are built.
 #pragma once
 
+#include "converters/AngleDMSConverter.h"
+#include "converters/AngleGonDXXConverter.h"
 #include "sdk/Converters.h"
 #include "sdk/ImportTarget.h"
 #include "sdk/RefPtr.h"
@@ -107,6 +109,8 @@ protected:
     void SetDistanceValueOrZero(std::size_t k, Setter setter);
 
 private:
+    using AngleConverter = CWrappingConverter<Plugin::IAngleConverter>;
+
     // Sends nothing for an absent word.
     template <class Converter>
     void ConvertAndSet(Converter& converter, const CRecordWord& word, Setter setter);
@@ -119,7 +123,12 @@ private:
     Plugin::IImportTarget* m_target;
     bool m_valid = false;
     Plugin::CRefPtr<Plugin::IConverterProvider> m_provider;
-    Plugin::CRefPtr<Plugin::IAngleConverter> m_angleConverter;
+    // One object of each kind of angle converter, kept for the whole import:
+    // a unit selection renews the host converter of one of them, and the
+    // other holds none.
+    Plugin::CRefPtr<CAngleDMSConverter> m_dmsConverter;
+    Plugin::CRefPtr<CAngleGonDXXConverter> m_gonConverter;
+    AngleConverter* m_angleConverter; // the one in use
     Plugin::CRefPtr<Plugin::IDistanceConverter> m_distanceConverter;
     std::optional<double> m_stationHeight;
     // The current record's words, each a view of a slot of m_wordText that
