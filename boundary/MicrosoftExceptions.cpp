@@ -1,7 +1,7 @@
 #include "boundary/MicrosoftExceptions.h"
 
 #include "sdk/HResultException.h"
-#include "plugin/services/HResultError.h"
+#include "services/HResultError.h"
 
 #include <malloc.h>
 

@@ -5,7 +5,7 @@
 
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
-#include "plugin/services/Texts.h"
+#include "services/Texts.h"
 #include "resources/Messages.h"
 #include "import/Progress.h"
 #include "import/RecordReading.h"

@@ -4,7 +4,7 @@
 #include "sdk/RefPtr.h"
 #include "resources/Messages.h"
 #include "plugin/ImportPlugin.h"
-#include "plugin/services/Texts.h"
+#include "services/Texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plugin/services/HResultError.h"
+#include "services/HResultError.h"
 
 #include <cstdio>
 

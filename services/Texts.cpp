@@ -1,7 +1,7 @@
-#include "plugin/services/Texts.h"
+#include "services/Texts.h"
 
 #include "platform/StringTable.h"
-#include "plugin/services/HResultError.h"
+#include "services/HResultError.h"
 
 #include <new>
 
