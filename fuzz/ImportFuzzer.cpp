@@ -7,8 +7,8 @@
 // must also equal those of its lines converted first, as a multi-byte code
 // page has them read.
 #include "tests/oracles/CheckedHost.h"
-#include "host/FileList.h"
-#include "host/SettingsStore.h"
+#include "host/recording/FileList.h"
+#include "host/recording/SettingsStore.h"
 #include "import/RecordReading.h"
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"

@@ -2,7 +2,7 @@
 // of one command. The object is released before the library is unloaded.
 #pragma once
 
-#include "host/PluginLibrary.h"
+#include "host/recording/PluginLibrary.h"
 #include "sdk/RefPtr.h"
 
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include "host/cli/commands/SettingsFile.h"
 #include "host/cli/console/OutputFile.h"
 
-#include "host/PluginLibrary.h"
+#include "host/recording/PluginLibrary.h"
 #include "host/platform/SignalCleanup.h"
 #include "host/platform/StandardDescriptors.h"
 

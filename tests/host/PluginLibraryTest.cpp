@@ -1,7 +1,7 @@
 // Loading the plug-in library: a CreatePlugin that is data, not code, is
 // refused before it is ever called. (The real library's CreatePlugin is
 // taken by every test that imports.)
-#include "host/PluginLibrary.h"
+#include "host/recording/PluginLibrary.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "tests/oom/FailingAllocator.h"
 #include "tests/hostile/OpenFiles.h"
 #include "tests/oracles/CheckedHost.h"
-#include "host/FileList.h"
+#include "host/recording/FileList.h"
 #include "import/RecordReading.h"
 #include "services/HResultError.h"
 #include "services/Texts.h"

@@ -4,7 +4,7 @@
 // object must have been released.
 #pragma once
 
-#include "host/HostObjects.h"
+#include "host/recording/HostObjects.h"
 #include "tests/support/MockImportTarget.h"
 
 #include <gmock/gmock.h>

@@ -3,9 +3,9 @@
 #include "host/cli/Arguments.h"
 #include "host/cli/checks/ValueRanges.h"
 
-#include "host/FileList.h"
-#include "host/RecordingHost.h"
-#include "host/SettingsStore.h"
+#include "host/recording/FileList.h"
+#include "host/recording/RecordingHost.h"
+#include "host/recording/SettingsStore.h"
 #include "host/platform/PluginCall.h"
 #include "host/platform/TemporaryFile.h"
 

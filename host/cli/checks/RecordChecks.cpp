@@ -1,8 +1,8 @@
 #include "host/cli/checks/RecordChecks.h"
 
 #include "host/cli/checks/ValueRanges.h"
-#include "host/NumberText.h"
-#include "host/SafeText.h"
+#include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/AnsiToWide.h"
 

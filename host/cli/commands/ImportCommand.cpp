@@ -15,8 +15,8 @@
 #include "host/cli/console/ProgressBar.h"
 #include "host/cli/commands/SettingsFile.h"
 
-#include "host/FileList.h"
-#include "host/RecordingHost.h"
+#include "host/recording/FileList.h"
+#include "host/recording/RecordingHost.h"
 #include "host/platform/PluginCall.h"
 
 #include "resources/Instruments.h"

@@ -5,7 +5,7 @@
 #include "host/cli/console/ProgressBar.h"
 #include "host/cli/checks/RecordChecks.h"
 #include "host/cli/commands/FileMessage.h"
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/Utf8.h"
 

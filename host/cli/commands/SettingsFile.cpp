@@ -2,9 +2,9 @@
 
 #include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
-#include "host/BoundedRead.h"
-#include "host/NumberText.h"
-#include "host/SafeText.h"
+#include "host/recording/BoundedRead.h"
+#include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
 #include "host/platform/ConfigurationFolder.h"
 #include "host/platform/FileReplacement.h"

@@ -2,7 +2,7 @@
 // lines, in the user's configuration folder unless --settings names it.
 #pragma once
 
-#include "host/SettingsStore.h"
+#include "host/recording/SettingsStore.h"
 
 #include <filesystem>
 #include <optional>

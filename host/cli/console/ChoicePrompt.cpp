@@ -2,7 +2,7 @@
 
 #include "host/cli/console/AnswerLine.h"
 #include "host/cli/console/Console.h"
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/Utf8.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/formats/TableCells.h"
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // same value (a float for SetProgress, a double otherwise).
 #pragma once
 
-#include "host/HostCall.h"
+#include "host/recording/HostCall.h"
 
 #include <string>
 

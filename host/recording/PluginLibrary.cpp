@@ -1,4 +1,4 @@
-#include "host/PluginLibrary.h"
+#include "host/recording/PluginLibrary.h"
 
 #include "host/platform/DynamicLibrary.h"
 

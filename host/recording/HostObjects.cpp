@@ -1,6 +1,6 @@
-#include "host/HostObjects.h"
+#include "host/recording/HostObjects.h"
 
-#include "host/ValueReading.h"
+#include "host/recording/ValueReading.h"
 
 #include <optional>
 #include <string_view>

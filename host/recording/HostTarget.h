@@ -3,8 +3,8 @@
 #pragma once
 
 #include "sdk/ImportTarget.h"
-#include "host/HostCall.h"
-#include "host/HostObjects.h"
+#include "host/recording/HostCall.h"
+#include "host/recording/HostObjects.h"
 
 class CHostTarget : public Plugin::IImportTarget {
 public:

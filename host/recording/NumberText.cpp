@@ -1,4 +1,4 @@
-#include "host/NumberText.h"
+#include "host/recording/NumberText.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "sdk/Converters.h"
-#include "host/HostCall.h"
+#include "host/recording/HostCall.h"
 
 #include <cstdint>
 

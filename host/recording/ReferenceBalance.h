@@ -4,8 +4,8 @@
 // may have found an object already at count 0.
 #pragma once
 
-#include "host/HostCall.h"
-#include "host/HostObjects.h"
+#include "host/recording/HostCall.h"
+#include "host/recording/HostObjects.h"
 
 #include <cstdint>
 #include <string>

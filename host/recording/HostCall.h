@@ -1,7 +1,7 @@
 // One call the plug-in made on the host, as the recording host reports it.
 #pragma once
 
-#include "host/HostOps.h"
+#include "host/recording/HostOps.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/Utf8.h"
 

@@ -1,4 +1,4 @@
-#include "host/HostPropertyList.h"
+#include "host/recording/HostPropertyList.h"
 
 #include "sdk/UniqueBstr.h"
 

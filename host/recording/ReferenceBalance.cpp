@@ -1,4 +1,4 @@
-#include "host/ReferenceBalance.h"
+#include "host/recording/ReferenceBalance.h"
 
 CReferenceBalance::CReferenceBalance(const CHostObjects& objects)
     : m_objects(objects), m_live(objects.LiveObjects()), m_excessReleases(objects.ExcessReleases())

@@ -1,4 +1,4 @@
-#include "host/HostTarget.h"
+#include "host/recording/HostTarget.h"
 
 Plugin::IConverterProvider* CHostTarget::GetConverterProvider()
 {

@@ -1,4 +1,4 @@
-#include "host/SettingsStore.h"
+#include "host/recording/SettingsStore.h"
 
 int CSettingsStore::ReadInt(const wchar_t* key, int defaultValue)
 {

@@ -1,4 +1,4 @@
-#include "host/BoundedRead.h"
+#include "host/recording/BoundedRead.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,7 +1,7 @@
-#include "host/TraceFormat.h"
+#include "host/recording/TraceFormat.h"
 
-#include "host/AppendWritten.h"
-#include "host/NumberText.h"
+#include "host/recording/AppendWritten.h"
+#include "host/recording/NumberText.h"
 
 #include "platform/Utf8.h"
 

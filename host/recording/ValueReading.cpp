@@ -1,4 +1,4 @@
-#include "host/ValueReading.h"
+#include "host/recording/ValueReading.h"
 
 #include <array>
 #include <charconv>

@@ -3,10 +3,10 @@
 // host references counted from the start of the run.
 #pragma once
 
-#include "host/HostCall.h"
-#include "host/HostObjects.h"
-#include "host/HostTarget.h"
-#include "host/ReferenceBalance.h"
+#include "host/recording/HostCall.h"
+#include "host/recording/HostObjects.h"
+#include "host/recording/HostTarget.h"
+#include "host/recording/ReferenceBalance.h"
 
 class CRecordingHost {
 public:
