@@ -1,6 +1,6 @@
-#include "host/cli/manual/BashCompletion.h"
+#include "host/manual/BashCompletion.h"
 
-#include "host/cli/manual/OptionTable.h"
+#include "host/manual/OptionTable.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,4 +1,4 @@
-#include "host/cli/manual/OptionTable.h"
+#include "host/manual/OptionTable.h"
 
 #include <CLI/CLI.hpp>
 

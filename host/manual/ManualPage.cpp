@@ -1,6 +1,6 @@
-#include "host/cli/manual/ManualPage.h"
+#include "host/manual/ManualPage.h"
 
-#include "host/cli/manual/OptionTable.h"
+#include "host/manual/OptionTable.h"
 
 #include <CLI/CLI.hpp>
 

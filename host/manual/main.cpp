@@ -3,8 +3,8 @@
 //   ta5-import-manual page TEMPLATE VERSION DATE
 //   ta5-import-manual bash-completion
 #include "host/cli/CommandLine.h"
-#include "host/cli/manual/BashCompletion.h"
-#include "host/cli/manual/ManualPage.h"
+#include "host/manual/BashCompletion.h"
+#include "host/manual/ManualPage.h"
 
 #include <fstream>
 #include <iostream>
