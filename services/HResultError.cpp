@@ -1,19 +1,8 @@
 #include "services/HResultError.h"
 
-#include <cstdio>
+#include "sdk/HResultException.h"
 
-namespace {
-
-std::string Describe(HRESULT code)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "HRESULT 0x%08X", static_cast<unsigned>(code));
-    return text;
-}
-
-} // namespace
-
-CHResultError::CHResultError(HRESULT code) : std::runtime_error(Describe(code)), m_code(code) {}
+CHResultError::CHResultError(HRESULT code) : std::runtime_error(Plugin::HResultText(code)), m_code(code) {}
 
 void ThrowHResult(HRESULT code)
 {

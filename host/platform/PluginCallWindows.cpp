@@ -1,8 +1,7 @@
 #include "host/platform/PluginCall.h"
 
 #include "boundary/MicrosoftExceptions.h"
-
-#include <cstdio>
+#include "sdk/HResultException.h"
 
 namespace HostPlatform {
 
@@ -14,9 +13,7 @@ void CallPluginErased(void (*call)(void*), void* context)
     const std::optional<HRESULT> code = Boundary::Detail::TakePluginFailure(thrown);
     if (!code)
         throw CPluginFailure("an exception of a type this program does not know");
-    char text[32];
-    std::snprintf(text, sizeof text, "HRESULT 0x%08X", static_cast<unsigned>(*code));
-    throw CPluginFailure(text);
+    throw CPluginFailure(Plugin::HResultText(*code));
 }
 
 } // namespace HostPlatform
