@@ -1,19 +1,18 @@
 #include "host/platform/PluginCall.h"
 
-#include "boundary/MicrosoftExceptions.h"
+#include "boundary/PluginCallCatching.h"
 #include "sdk/HResultException.h"
 
 namespace HostPlatform {
 
 void CallPluginErased(void (*call)(void*), void* context)
 {
-    Boundary::Detail::CThrownObject thrown;
-    if (!Boundary::Detail::CallCatchingMicrosoftException(call, context, &thrown))
+    const Boundary::CPluginCallEnd end = Boundary::CallPluginCatchingFailure(call, context);
+    if (!end.raised)
         return;
-    const std::optional<HRESULT> code = Boundary::Detail::TakePluginFailure(thrown);
-    if (!code)
+    if (!end.failure)
         throw CPluginFailure("an exception of a type this program does not know");
-    throw CPluginFailure(Plugin::HResultText(*code));
+    throw CPluginFailure(Plugin::HResultText(*end.failure));
 }
 
 } // namespace HostPlatform
