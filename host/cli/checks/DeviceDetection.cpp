@@ -193,16 +193,6 @@ std::string CLengthEvidence::Text() const
     return text;
 }
 
-std::wstring DeviceName(int deviceType)
-{
-    return deviceType == DeviceType::k3TA5 ? L"3TA5" : L"4TA5";
-}
-
-std::size_t RecordLength(int deviceType)
-{
-    return deviceType == DeviceType::k3TA5 ? kRecordLength3TA5 : kRecordLength4TA5;
-}
-
 DeviceGuess GuessDevice(CLoadedPlugin& plugin, const std::wstring& path)
 {
     CLines lines(path);

@@ -124,12 +124,12 @@ private:
         settings.Set(DeviceType::kKey, device.type);
         FileReport report;
         report.path = file.Name();
-        report.device = DeviceName(device.type);
+        report.device = DeviceType::Name(device.type);
         report.recordSource = &m_checks.Records();
         m_warnings.BeginFile(report);
         if (device.warning)
             m_warnings.Add(*device.warning);
-        m_checks.BeginFile(file.PluginPath(), RecordLength(device.type));
+        m_checks.BeginFile(file.PluginPath(), DeviceType::RecordLength(device.type));
         m_plugin->LoadSettings(&settings);
         m_monitor.BeginFile(report, file.Path());
         m_format->BeginFile(report);
