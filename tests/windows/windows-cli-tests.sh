@@ -10,7 +10,7 @@
 # build/windows-cli-native, a folder of this script's own: a developer's
 # build/debug keeps its settings).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source_dir=$PWD
 
 windows_exe=$(realpath "$1")/bin/ta5-import.exe
@@ -18,7 +18,7 @@ native_dir=${TA5_NATIVE_BUILD_DIR:-build/windows-cli-native}
 cmake --preset debug -B "$native_dir" >/dev/null
 cmake --build "$native_dir" --target ta5-import
 native_exe=$(realpath "$native_dir")/bin/ta5-import
-wine_run=(bash "$source_dir/cmake/wine-run.sh")
+wine_run=(bash "$source_dir/tests/windows/wine-run.sh")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ta5-import-compare.XXXXXX")
 trap 'rm -rf "$work"' EXIT

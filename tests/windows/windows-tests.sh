@@ -2,12 +2,12 @@
 # Builds the plug-in as a 64-bit Windows DLL and ta5-import.exe with
 # MinGW-w64, checks what the DLL exports and which DLLs both need, runs the
 # test suite under Wine with the ANSI code page 1251, holds ta5-import.exe
-# to the native ta5-import's output (cmake/windows-cli-tests.sh) and runs the
+# to the native ta5-import's output (tests/windows/windows-cli-tests.sh) and runs the
 # Microsoft-ABI test host (tests/msvc-host/run.sh); last, the installed
 # folder and the .zip a user unpacks. The build folder is build/windows
 # unless TA5_WINDOWS_BUILD_DIR names another.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 build_dir=${TA5_WINDOWS_BUILD_DIR:-build/windows}
 dll=$build_dir/bin/3TA5_4TA5.dll
@@ -45,7 +45,7 @@ check_imports "$dll"
 check_imports "$exe"
 echo "windows-tests: $dll exports CreatePlugin alone; it and $exe need only system DLLs"
 
-# A fresh locale and Wine prefix for this run (see cmake/wine-run.sh), and a
+# A fresh locale and Wine prefix for this run (see tests/windows/wine-run.sh), and a
 # folder for the package's check, which makes another.
 TA5_WINE_HOME=$(mktemp -d "${TMPDIR:-/tmp}/ta5-wine.XXXXXX")
 export TA5_WINE_HOME
@@ -58,7 +58,7 @@ clean_up() {
 trap clean_up EXIT
 
 ctest --test-dir "$build_dir" --output-on-failure
-bash cmake/windows-cli-tests.sh "$build_dir"
+bash tests/windows/windows-cli-tests.sh "$build_dir"
 # A host built with Microsoft's C++ ABI: exceptions both ways across the
 # boundary.
 bash tests/msvc-host/run.sh "$build_dir"
@@ -81,7 +81,7 @@ check_exports "$unpacked/3TA5_4TA5.dll"
 check_imports "$unpacked/3TA5_4TA5.dll"
 check_imports "$unpacked/ta5-import.exe"
 mkdir "$package_work/elsewhere"
-wine_run=$PWD/cmake/wine-run.sh
+wine_run=$PWD/tests/windows/wine-run.sh
 (
     cd "$package_work/elsewhere"
     export TA5_WINE_HOME=$package_work/wine
