@@ -67,9 +67,20 @@ void CParserBase::SplitIntoWords(const std::wstring& record)
         m_words[i].assign(m_whiteSpace.TrimFixed<kWordLength>(record.data() + i * kWordLength));
 }
 
-void CParserBase::Finish()
+std::optional<double> CParserBase::ConvertAngle(const std::wstring& text) const
 {
-    FlushBacksight();
+    double value = 0.0;
+    if (!m_angleConverter->Convert(text.c_str(), &value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> CParserBase::ConvertDistance(const std::wstring& text) const
+{
+    double value = 0.0;
+    if (!m_distanceConverter->Convert(text.c_str(), &value))
+        return std::nullopt;
+    return value;
 }
 
 template <class Converter>
