@@ -1,6 +1,6 @@
 #include "host/platform/FileReplacement.h"
 
-#include "host/platform/TemporaryFile.h"
+#include "host/platform/HostPlatform.h"
 
 namespace HostPlatform {
 

@@ -7,7 +7,7 @@
 #include "host/recording/RecordingHost.h"
 #include "host/recording/SettingsStore.h"
 #include "host/platform/PluginCall.h"
-#include "host/platform/TemporaryFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include "resources/Instruments.h"
 

@@ -5,7 +5,7 @@
 // that is none of the inputs.
 #pragma once
 
-#include "host/platform/TemporaryFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include <filesystem>
 #include <stdexcept>

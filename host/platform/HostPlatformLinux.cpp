@@ -1,4 +1,4 @@
-#include "host/platform/TemporaryFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include "host/platform/SignalCleanup.h"
 
