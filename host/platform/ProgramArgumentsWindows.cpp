@@ -5,7 +5,9 @@
 // The C runtime expands wildcards in the arguments (*.txt) before wmain, as
 // Windows' own command-line programs do; an argument that matches no file
 // stays as it is.
-extern "C" int _dowildcard = -1;
+extern "C" {
+int _dowildcard = -1;
+}
 
 namespace HostPlatform {
 
