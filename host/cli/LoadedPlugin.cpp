@@ -2,7 +2,7 @@
 
 #include "host/cli/Arguments.h"
 
-#include "host/platform/ExecutablePath.h"
+#include "host/platform/HostPlatform.h"
 
 CLoadedPlugin::CLoadedPlugin(const std::filesystem::path& library)
     : m_library(library), m_plugin(Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(m_library.CreatePlugin()))

@@ -7,8 +7,7 @@
 #include "host/cli/console/OutputFile.h"
 
 #include "host/recording/PluginLibrary.h"
-#include "host/platform/SignalCleanup.h"
-#include "host/platform/StandardDescriptors.h"
+#include "host/platform/HostPlatform.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
+// The parts of the host's platform layer that every platform shares: the
+// temporary file's common steps, the files registered for removal on a
+// signal, and replacing a file whole.
 #include "host/platform/HostPlatform.h"
-
-#include "host/platform/SignalCleanup.h"
 
 #include <cerrno>
 #include <cstring>
@@ -37,6 +38,33 @@ bool CTemporaryFile::Close()
 bool CTemporaryFile::Fail()
 {
     m_error = std::strerror(errno);
+    return false;
+}
+
+void RemoveOnSignal(const std::filesystem::path::value_type* path)
+{
+    for (auto& slot : Detail::g_registeredPaths) {
+        const std::filesystem::path::value_type* empty = nullptr;
+        if (slot.compare_exchange_strong(empty, path))
+            return;
+    }
+}
+
+void ForgetOnSignal(const std::filesystem::path::value_type* path)
+{
+    for (auto& slot : Detail::g_registeredPaths) {
+        const std::filesystem::path::value_type* registered = path;
+        if (slot.compare_exchange_strong(registered, nullptr))
+            return;
+    }
+}
+
+bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes, std::string& error)
+{
+    CTemporaryFile file(path.has_parent_path() ? path.parent_path() : ".", ".ta5-import-");
+    if (file.Created() && file.Write(bytes) && file.MoveTo(path, true, NewFilePermissions::OwnerOnly) == MoveResult::Moved)
+        return true;
+    error = file.Error();
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "host/recording/PluginLibrary.h"
 
-#include "host/platform/DynamicLibrary.h"
+#include "host/platform/HostPlatform.h"
 
 #include "platform/Utf8.h"
 

@@ -6,7 +6,6 @@
 #include "host/recording/FileList.h"
 #include "host/recording/RecordingHost.h"
 #include "host/recording/SettingsStore.h"
-#include "host/platform/PluginCall.h"
 #include "host/platform/HostPlatform.h"
 
 #include "resources/Instruments.h"

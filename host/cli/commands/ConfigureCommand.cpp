@@ -7,8 +7,7 @@
 #include "host/cli/LoadedPlugin.h"
 #include "host/cli/commands/SettingsFile.h"
 
-#include "host/platform/ConfigurationFolder.h"
-#include "host/platform/PluginCall.h"
+#include "host/platform/HostPlatform.h"
 
 #include "resources/Instruments.h"
 

@@ -17,7 +17,7 @@
 
 #include "host/recording/FileList.h"
 #include "host/recording/RecordingHost.h"
-#include "host/platform/PluginCall.h"
+#include "host/platform/HostPlatform.h"
 
 #include "resources/Instruments.h"
 

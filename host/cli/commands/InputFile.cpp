@@ -3,8 +3,7 @@
 #include "host/cli/Arguments.h"
 #include "host/recording/SafeText.h"
 
-#include "host/platform/BinaryInput.h"
-#include "host/platform/ReadableFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include <cerrno>
 #include <cstring>

@@ -6,9 +6,7 @@
 #include "host/recording/NumberText.h"
 #include "host/recording/SafeText.h"
 
-#include "host/platform/ConfigurationFolder.h"
-#include "host/platform/FileReplacement.h"
-#include "host/platform/ReadableFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include "platform/Utf8.h"
 #include "resources/Instruments.h"
