@@ -10,7 +10,7 @@
 
 class CLoadedPlugin {
 public:
-    // Raises CPluginLoadError naming the path when the library cannot be
+    // Raises CSetupError naming the path when the library cannot be
     // loaded, lacks CreatePlugin or creates no plug-in object.
     explicit CLoadedPlugin(const std::filesystem::path& library);
 

@@ -18,15 +18,15 @@ CPluginLibrary::CPluginLibrary(const std::filesystem::path& path)
     // The loader would wait on a named pipe for a writer that may never come.
     std::error_code ignored;
     if (std::filesystem::is_fifo(path, ignored))
-        throw CPluginLoadError("cannot load the plug-in library " + Describe(path) + ": a named pipe, not a file");
+        throw CSetupError("cannot load the plug-in library " + Describe(path) + ": a named pipe, not a file");
     std::string error;
     m_handle = HostPlatform::OpenLibrary(path, error);
     if (!m_handle)
-        throw CPluginLoadError("cannot load the plug-in library " + Describe(path) + ": " + error);
+        throw CSetupError("cannot load the plug-in library " + Describe(path) + ": " + error);
     void* create = HostPlatform::FindExport(m_handle, "CreatePlugin");
     if (!create || !HostPlatform::IsFunction(create)) {
         HostPlatform::CloseLibrary(m_handle);
-        throw CPluginLoadError("the plug-in library " + Describe(path)
+        throw CSetupError("the plug-in library " + Describe(path)
                                + (create ? " exports CreatePlugin as data, not as a function"
                                         : " has no CreatePlugin export"));
     }

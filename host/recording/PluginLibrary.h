@@ -3,18 +3,14 @@
 
 #include "sdk/Plugin.h"
 
-#include <filesystem>
-#include <stdexcept>
-#include <string>
+#include "host/recording/SetupError.h"
 
-class CPluginLoadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include <filesystem>
+#include <string>
 
 class CPluginLibrary {
 public:
-    // Loads the library; raises CPluginLoadError naming the path when it
+    // Loads the library; raises CSetupError naming the path when it
     // cannot be loaded, lacks CreatePlugin or exports it as data.
     explicit CPluginLibrary(const std::filesystem::path& path);
     CPluginLibrary(const CPluginLibrary&) = delete;

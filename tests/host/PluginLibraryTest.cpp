@@ -15,7 +15,7 @@ TEST(PluginLibrary, RefusesACreatePluginThatIsData)
     try {
         CPluginLibrary library(DATA_CREATE_PLUGIN_PATH);
         ADD_FAILURE() << "a CreatePlugin in data was taken for a function";
-    } catch (const CPluginLoadError& error) {
+    } catch (const CSetupError& error) {
         EXPECT_THAT(error.what(), HasSubstr("exports CreatePlugin as data, not as a function"));
     }
 }

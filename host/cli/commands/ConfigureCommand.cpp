@@ -25,7 +25,7 @@ std::filesystem::path RequireSettingsPath(std::string_view settingsOption)
 {
     if (auto path = SettingsFilePath(settingsOption))
         return *path;
-    throw CSettingsFileError(std::string("no configuration folder is known (")
+    throw CSetupError(std::string("no configuration folder is known (")
                              + HostPlatform::ConfigurationFolderVariables()
                              + " unset): name a settings file with --settings FILE");
 }
