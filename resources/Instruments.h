@@ -45,6 +45,7 @@ inline constexpr std::size_t kWordLength = 12;
 inline constexpr std::size_t kFewestWords = 2;
 inline constexpr std::size_t kShortestTypeWord = 4;
 inline constexpr wchar_t kJobRecord = L'0';
+inline constexpr wchar_t kStationRecord = L'1';
 inline constexpr wchar_t kObservationRecord = L'2';
 inline constexpr std::wstring_view kObservationVariants = L"0123";
 

@@ -4,6 +4,8 @@
 // measure a value setter sends.
 #pragma once
 
+#include "resources/RecordLayout.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -71,6 +73,26 @@ static_assert(std::size(kMeasureNames) == static_cast<std::size_t>(Measure::Stat
 constexpr const char* NameOf(Measure measure)
 {
     return kMeasureNames[static_cast<std::size_t>(measure)];
+}
+
+// The measure a word of a record sends, for the fields converted into one.
+constexpr std::optional<Measure> MeasureOf(DeviceType::WordField field)
+{
+    using enum DeviceType::WordField;
+    switch (field) {
+    case X: return Measure::X;
+    case Y: return Measure::Y;
+    case Z: return Measure::Z;
+    case HorizontalAngle: return Measure::HorizontalAngle;
+    case VerticalAngle: return Measure::VerticalAngle;
+    case Distance: return Measure::Distance;
+    case DistanceA: return Measure::DistanceA;
+    case DistanceB: return Measure::DistanceB;
+    case Height: return Measure::Height;
+    case OrientationAngle: return Measure::OrientationAngle;
+    case StationHeight: return Measure::StationHeight;
+    default: return std::nullopt;
+    }
 }
 
 // Whether a call is made on the import target or on a host object (the

@@ -69,8 +69,7 @@ const WarningCase kWarningCases[] = {
     {"Minutes", kJob + Polar(L"P1", L"5000", L"0107500"), "refused_value",
      ":2: warning: a horizontal angle the converters refuse: \"0107500\" (record 1)"},
     {"Letter", kJob + Polar(L"P1", L"5O00", L"0100000"), "refused_value",
-     ":2: warning: a distance, height or coordinate the converters refuse: \"5O00\" "
-     "(record 1)"},
+     ":2: warning: a distance the converters refuse: \"5O00\" (record 1)"},
     {"Angle", kJob + Polar(L"P1", L"5000", L"3700000"), "out_of_range",
      ":2: warning: a horizontal angle outside 0-360°: \"3700000\" (record 1)"},
     {"Distance", kJob + Polar(L"P1", L"-5000", L"0100000"), "out_of_range",
@@ -143,6 +142,52 @@ TEST(Warnings, GiveLinesAndTextsPastTheFirstBlock)
                                  "             9999     3000000     0900000\" (record 885)\n"
                               + path + ":2000: warning: a horizontal angle the converters refuse: \"0107500\" (record 1999)\n");
 }
+
+struct RefusedFieldCase {
+    const char* name;
+    const char* device;
+    std::string record; // after a job record
+    std::string field;  // as the warning names it
+    std::string quoted;
+};
+
+class RefusedFieldTest : public testing::TestWithParam<RefusedFieldCase> {};
+
+// A refused value reaches no setter: its field is told by its word's place in
+// the record, on either instrument and in every layout.
+TEST_P(RefusedFieldTest, NamesTheFieldOfTheWord)
+{
+    const RefusedFieldCase& given = GetParam();
+    const CTempFile file(kJob + given.record + "\r\n");
+    const CTa5Import program;
+    const std::string path = file.Path().string();
+
+    const RunResult result = program.Run({"--device", given.device, "--format", "summary", path});
+
+    EXPECT_EQ(result.err,
+              path + ":2: warning: " + given.field + " the converters refuse: \"" + given.quoted + "\" (record 1)\n");
+}
+
+const RefusedFieldCase kRefusedFieldCases[] = {
+    {"StationHeight", "3TA5", RecordBytes({L"1010", L"S1", L"", L"100", L"200", L"300", L"1O0"}), "a height", "1O0"},
+    {"TargetHeight", "3TA5", RecordBytes({L"2010", L"P1", L"", L"100", L"0100000", L"0900000", L"1O0"}), "a height",
+     "1O0"},
+    {"Y", "3TA5", RecordBytes({L"2110", L"P1", L"", L"100", L"2O0", L"300", L"150"}), "a Y", "2O0"},
+    {"DistanceB", "3TA5", RecordBytes({L"2310", L"P1", L"", L"100", L"0100000", L"0900000", L"2O0"}), "a distance B",
+     "2O0"},
+    // The refused angle has the digits of the distance before it.
+    {"AngleLikeTheDistance", "3TA5", RecordBytes({L"2010", L"P1", L"", L"107500", L"0107500", L"0900000"}),
+     "a horizontal angle", "0107500"},
+    {"X", "4TA5", RecordBytes({L"2210", L"P1", L"", L"1O0", L"200", L"300", L"0100000", L"0900000", L"500"}), "an X",
+     "1O0"},
+    {"DistanceA", "4TA5", RecordBytes({L"2310", L"P1", L"", L"1O0", L"200", L"0100000", L"0900000", L"500", L"150"}),
+     "a distance A", "1O0"},
+    {"Distance4TA5", "4TA5", RecordBytes({L"2110", L"P1", L"", L"0100000", L"0900000", L"5O0", L"150"}), "a distance",
+     "5O0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Warnings, RefusedFieldTest, testing::ValuesIn(kRefusedFieldCases),
+                         [](const testing::TestParamInfo<RefusedFieldCase>& info) { return info.param.name; });
 
 // After the first few of a kind, the rest are counted, not shown.
 TEST(Warnings, AreCappedForEachKind)

@@ -7,6 +7,7 @@
 #include "platform/AnsiToWide.h"
 
 #include "resources/Instruments.h"
+#include "resources/RecordLayout.h"
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +48,22 @@ std::wstring Digits(std::wstring_view text)
     return digits;
 }
 
+// A field's name with its article, as a warning begins it.
+std::string WithArticle(std::string_view name)
+{
+    const bool vowelSound = name == "X" || name.find_first_of("aeiou") == 0;
+    return (vowelSound ? "an " : "a ") + std::string(name);
+}
+
+// Whether a word of the field is converted, by an angle converter or by a
+// distance converter as asked.
+bool ConvertedBy(DeviceType::WordField field, bool angleConverter)
+{
+    using enum DeviceType::WordField;
+    const bool angle = field == HorizontalAngle || field == VerticalAngle || field == OrientationAngle;
+    return MeasureOf(field) && angle == angleConverter;
+}
+
 // A call the plug-in makes about the record's content.
 bool SendsContent(const HostCall& call)
 {
@@ -63,11 +80,12 @@ bool SendsContent(const HostCall& call)
 
 } // namespace
 
-void CRecordChecks::BeginFile(const std::wstring& path, std::size_t recordLength)
+void CRecordChecks::BeginFile(const std::wstring& path, int deviceType)
 {
+    m_deviceType = deviceType;
     m_bytes.emplace(m_warnings);
     m_lengths.emplace(m_cursor.Text());
-    m_cursor.Open(path, recordLength, *m_bytes, *m_lengths);
+    m_cursor.Open(path, DeviceType::RecordLength(deviceType), *m_bytes, *m_lengths);
     m_angleConverters.clear();
     m_inRecord = false;
 }
@@ -108,9 +126,11 @@ void CRecordChecks::OnCall(const HostCall& call)
 void CRecordChecks::OnConvert(const HostCall& call)
 {
     m_lastConverted.Assign(call.text);
+    m_lastConverter = call.id;
     m_convertedPending = call.flag;
     if (!call.flag)
-        WarnValue(WarningKind::RefusedValue, RefusedField(call.id) + " the converters refuse", call.text);
+        WarnValue(WarningKind::RefusedValue, RefusedField(call.id, call.text) + " the converters refuse", call.text,
+                  call.id);
 }
 
 void CRecordChecks::OnValue(const HostCall& call)
@@ -126,10 +146,9 @@ void CRecordChecks::OnValue(const HostCall& call)
     const char* problem = range == ValueRange::Distance ? " below zero" : " outside 0-360°";
     if (range == ValueRange::VerticalAngle)
         problem = " beyond 360°";
-    const std::string name = NameOf(*measure);
-    const std::string what = (name.find_first_of("aeiou") == 0 ? "an " : "a ") + name + problem;
+    const std::string what = WithArticle(NameOf(*measure)) + problem;
     if (converted) {
-        WarnValue(WarningKind::OutOfRange, what, m_lastConverted.View());
+        WarnValue(WarningKind::OutOfRange, what, m_lastConverted.View(), m_lastConverter);
         return;
     }
     // A value sent later than its word was converted (a back-sight reported
@@ -203,36 +222,60 @@ void CRecordChecks::Warn(WarningKind kind, const std::string& problem, const std
     m_warnings.Add({kind, m_cursor.Line(), m_record, problem + ": " + text});
 }
 
-void CRecordChecks::WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted)
+void CRecordChecks::WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted,
+                              int converter)
 {
-    Warn(kind, problem, Quoted(FileWord(converted)));
+    Warn(kind, problem, Quoted(FileWord(converted, converter)));
 }
 
-std::string CRecordChecks::RefusedField(int converter) const
+std::string CRecordChecks::RefusedField(int converter, std::wstring_view converted) const
 {
-    const bool angle = std::find(m_angleConverters.begin(), m_angleConverters.end(), converter)
-                       != m_angleConverters.end();
-    if (const auto type = m_cursor.Type(); type && type->digit == DeviceType::kJobRecord)
+    const std::optional<RecordType> type = m_cursor.Type();
+    const std::optional<std::size_t> word = GivenWord(converted, converter);
+    if (type && word) {
+        if (const auto measure = MeasureOf(DeviceType::FieldOfWord(m_deviceType, type->digit, type->variant, *word)))
+            return WithArticle(NameOf(*measure));
+    }
+    const bool angle = IsAngleConverter(converter);
+    if (type && type->digit == DeviceType::kJobRecord)
         return angle ? "an orientation angle" : "a station height";
     if (!angle)
         return "a distance, height or coordinate";
     return m_angleModeSent ? "a vertical angle" : "a horizontal angle";
 }
 
+bool CRecordChecks::IsAngleConverter(int converter) const
+{
+    return std::find(m_angleConverters.begin(), m_angleConverters.end(), converter) != m_angleConverters.end();
+}
+
 // The converters pad a word with zeros and put dots in it; the word with the
-// same digits is the one they were given. Where none is found, the text the
-// converter was given stands.
-std::wstring CRecordChecks::FileWord(std::wstring_view converted) const
+// same digits is the one they were given. Of two such words, the one whose
+// field the converter reads (an angle or a length) is taken.
+std::optional<std::size_t> CRecordChecks::GivenWord(std::wstring_view converted, int converter) const
 {
     const std::wstring digits = Digits(converted);
     const std::string_view bytes = m_cursor.Bytes();
+    const std::optional<RecordType> type = m_cursor.Type();
+    const bool angle = IsAngleConverter(converter);
+    std::optional<std::size_t> found;
     for (std::size_t k = 1; k * kWordLength < bytes.size(); ++k) {
         const std::optional<std::wstring> word = m_cursor.Text().Word(bytes, k);
         // A word of no digits is the one given only when it is the same text.
-        if (word && !word->empty() && Digits(*word) == digits && (!digits.empty() || *word == converted))
-            return *word;
+        if (!word || word->empty() || Digits(*word) != digits || (digits.empty() && *word != converted))
+            continue;
+        if (type && ConvertedBy(DeviceType::FieldOfWord(m_deviceType, type->digit, type->variant, k), angle))
+            return k;
+        found = found ? found : k;
     }
-    return std::wstring(converted);
+    return found;
+}
+
+// Where no word is found, the text the converter was given stands.
+std::wstring CRecordChecks::FileWord(std::wstring_view converted, int converter) const
+{
+    const std::optional<std::size_t> word = GivenWord(converted, converter);
+    return word ? *m_cursor.Text().Word(m_cursor.Bytes(), *word) : std::wstring(converted);
 }
 
 std::string CRecordChecks::RecordText() const

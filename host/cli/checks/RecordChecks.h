@@ -44,8 +44,9 @@ class CRecordChecks {
 public:
     explicit CRecordChecks(CFileWarnings& warnings) : m_warnings(warnings) {}
 
-    // The file whose records the next calls are about, as the plug-in opens it.
-    void BeginFile(const std::wstring& path, std::size_t recordLength);
+    // The file whose records the next calls are about, as the plug-in opens
+    // it, and the device type it is read as.
+    void BeginFile(const std::wstring& path, int deviceType);
     void OnCall(const HostCall& call);
     // Reads what the plug-in's records did not cover and gives the file's
     // own warnings.
@@ -66,20 +67,26 @@ private:
     void OnValue(const HostCall& call);
     void CheckShape();
     bool OfUnknownVariant() const;
-    // The field a refused value was meant for, as far as the calls tell it.
-    std::string RefusedField(int converter) const;
+    // The field a refused value was meant for: its word's place in the
+    // record where the word is found, else as far as the calls tell it.
+    std::string RefusedField(int converter, std::wstring_view converted) const;
+    bool IsAngleConverter(int converter) const;
     // The texts are made only when a warning is found.
-    [[gnu::cold]] void WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted);
+    [[gnu::cold]] void WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted,
+                                 int converter);
     void Warn(WarningKind kind, const std::string& problem, const std::string& text);
     // The record's text as the plug-in reads it, for a warning.
     std::string RecordText() const;
-    // The word of the record that a converter was given, as the file holds it.
-    std::wstring FileWord(std::wstring_view converted) const;
+    // The word of the record that a converter was given, as the file holds
+    // it, and its place in the record.
+    std::optional<std::size_t> GivenWord(std::wstring_view converted, int converter) const;
+    std::wstring FileWord(std::wstring_view converted, int converter) const;
 
     CFileWarnings& m_warnings;
     CRecordCursor m_cursor;
     std::optional<CFileByteChecks> m_bytes;
     std::optional<CLengthEvidence> m_lengths;
+    int m_deviceType = 0;
     std::vector<int> m_angleConverters; // the ids of the host's angle converters
     bool m_inRecord = false;
     int m_record = -1;
@@ -88,5 +95,6 @@ private:
     bool m_valuesWithoutName = false;
     bool m_angleModeSent = false;
     CConvertedText m_lastConverted;
+    int m_lastConverter = 0;
     bool m_convertedPending = false; // the next value is the one m_lastConverted gave
 };

@@ -129,7 +129,7 @@ private:
         m_warnings.BeginFile(report);
         if (device.warning)
             m_warnings.Add(*device.warning);
-        m_checks.BeginFile(file.PluginPath(), DeviceType::RecordLength(device.type));
+        m_checks.BeginFile(file.PluginPath(), device.type);
         m_plugin->LoadSettings(&settings);
         m_monitor.BeginFile(report, file.Path());
         m_format->BeginFile(report);
