@@ -6,9 +6,6 @@
 
 #include "sdk/Types.h"
 
-#include <cstdio>
-#include <string>
-
 namespace Plugin {
 
 // Copied and destroyed as plain bytes, so that either side of the boundary
@@ -21,14 +18,5 @@ public:
 private:
     HRESULT m_code;
 };
-
-// How a failure's HRESULT reads in a message, on either side of the
-// boundary: "HRESULT 0x80004005".
-inline std::string HResultText(HRESULT code)
-{
-    char text[sizeof "HRESULT 0x00000000"];
-    std::snprintf(text, sizeof text, "HRESULT 0x%08X", static_cast<unsigned>(code));
-    return text;
-}
 
 } // namespace Plugin

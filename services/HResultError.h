@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 constexpr HRESULT kFail = static_cast<HRESULT>(0x80004005);
 constexpr HRESULT kOutOfMemory = static_cast<HRESULT>(0x8007000E);
@@ -21,6 +22,10 @@ private:
 };
 
 [[noreturn]] void ThrowHResult(HRESULT code);
+
+// How a failure's HRESULT reads in a message, on either side of the
+// boundary: "HRESULT 0x80004005".
+std::string HResultText(HRESULT code);
 
 // A platform error code e > 0 becomes 0x80070000 | (e & 0xFFFF); any other
 // value is used unchanged.

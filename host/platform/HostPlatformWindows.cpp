@@ -3,7 +3,7 @@
 
 #include "boundary/PluginCallCatching.h"
 #include "platform/Utf8.h"
-#include "sdk/HResultException.h"
+#include "services/HResultError.h"
 
 #include <windows.h>
 #include <fcntl.h>
@@ -352,7 +352,7 @@ void CallPluginErased(void (*call)(void*), void* context)
         return;
     if (!end.failure)
         throw CPluginFailure("an exception of a type this program does not know");
-    throw CPluginFailure(Plugin::HResultText(*end.failure));
+    throw CPluginFailure(HResultText(*end.failure));
 }
 
 } // namespace HostPlatform
