@@ -1,9 +1,9 @@
 // minimal-import: imports one file through the plug-in library with the
 // do-nothing host of MinimalHost.h, as ta5-import loads and calls it, so that
 // bench/run-e2e.sh can time the plug-in's own share of an import.
-#include "host/FileList.h"
-#include "host/PluginLibrary.h"
-#include "host/SettingsStore.h"
+#include "host/recording/FileList.h"
+#include "host/recording/PluginLibrary.h"
+#include "host/recording/SettingsStore.h"
 #include "bench/MinimalHost.h"
 #include "platform/Utf8.h"
 #include "resources/Instruments.h"

@@ -19,7 +19,7 @@ cmake --build --preset release >/dev/null
 cmake --preset windows >/dev/null
 cmake --build --preset windows >/dev/null
 bin=build/release/bin
-wine_run=(bash cmake/wine-run.sh)
+wine_run=(bash tests/windows/wine-run.sh)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,7 +5,8 @@
 
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
-#include "plugin/services/Texts.h"
+#include "services/Texts.h"
+#include "resources/Instruments.h"
 #include "resources/Messages.h"
 #include "import/Progress.h"
 #include "import/RecordReading.h"
@@ -17,10 +18,9 @@
 
 namespace {
 
-// Device type 0 is the 3TA5; every other value imports as the 4TA5.
 std::unique_ptr<IParser> CreateParser(int deviceType, Plugin::IImportTarget* target)
 {
-    if (deviceType == 0)
+    if (DeviceType::Is3TA5(deviceType))
         return std::make_unique<CParser3TA5>(target);
     return std::make_unique<CParser4TA5>(target);
 }

@@ -13,12 +13,12 @@
 //  observation '3'  point   code  distance A  distance B  h. angle  v. angle  distance  height
 #pragma once
 
-#include "parsers/ParserBase.h"
+#include "parsers/CommonRecords.h"
 #include "resources/Instruments.h"
 
-class CParser4TA5 : public CParserBase {
+class CParser4TA5 : public CCommonRecordsParser {
 public:
-    explicit CParser4TA5(Plugin::IImportTarget* target) : CParserBase(target) {}
+    explicit CParser4TA5(Plugin::IImportTarget* target) : CCommonRecordsParser(target) {}
 
     // Characters per record.
     static constexpr int kRecordLength = static_cast<int>(DeviceType::kRecordLength4TA5);

@@ -81,9 +81,20 @@ void CParserBase::SplitIntoWords(const std::wstring& record)
     }
 }
 
-void CParserBase::Finish()
+std::optional<double> CParserBase::ConvertAngle(const CRecordWord& word) const
 {
-    FlushBacksight();
+    double value = 0.0;
+    if (!m_angleConverter->Convert(word.TerminatedText(), &value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> CParserBase::ConvertDistance(const CRecordWord& word) const
+{
+    double value = 0.0;
+    if (!m_distanceConverter->Convert(word.TerminatedText(), &value))
+        return std::nullopt;
+    return value;
 }
 
 template <class Converter>

@@ -1,7 +1,7 @@
-// What both instruments' parsers share: the converters, the cutting of a
-// record into words, the dispatch on the type digit, the validity flag, the
-// job record with its back-sight, and the pieces from which station and
-// observation records are built.
+// The parser framework: the converters, the cutting of a record into words,
+// the checked access to them, the dispatch on the type digit and the
+// validity flag. What the records themselves hold is read by the classes
+// above it (parsers/CommonRecords.h).
 #pragma once
 
 #include "converters/AngleDMSConverter.h"
@@ -45,7 +45,6 @@ private:
 class CParserBase : public IParser {
 public:
     void ParseRecord(const std::wstring& record) override;
-    void Finish() override;
     bool IsValid() override { return m_valid; }
 
 protected:
@@ -60,10 +59,9 @@ protected:
     // Sees the type word (at least 4 characters) of every record that reaches
     // dispatch, before its handler runs.
     virtual void ParseTypeWord(std::wstring_view typeWord) = 0;
+    virtual void ParseJobRecord() = 0;
     virtual void ParseStationRecord() = 0;
     virtual void ParseObservationRecord() = 0;
-    // Sends the angle-mode flag between the two angles of an observation.
-    virtual void SendAngleMode() = 0;
 
     // Replaces the current angle converter, from this record on, by the one
     // that the type word's unit character selects: characters '0', '1' and '2'
@@ -88,16 +86,11 @@ protected:
     wchar_t TypeCharacter(std::size_t k) const { return m_words[0][k]; }
 
     Plugin::IImportTarget& Target() const { return *m_target; }
-    // The height value of the last job record that had one.
-    const std::optional<double>& StationHeight() const { return m_stationHeight; }
 
-    // Pieces of station and observation records. Like the setters below,
-    // each sends nothing for a word that is absent or that a converter
-    // refuses.
-    void ParseStation();
-    void ParsePointName(std::size_t codeIndex);
-    void ParseCoordinates(std::size_t first);
-    void ParseAngles(std::size_t first);
+    // The text through the current angle converter or the distance
+    // converter; none when the converter refuses it.
+    std::optional<double> ConvertAngle(const CRecordWord& word) const;
+    std::optional<double> ConvertDistance(const CRecordWord& word) const;
 
     // Word k to one target setter, when it is present and not blank.
     void SetText(std::size_t k, TextSetter setter);
@@ -116,9 +109,6 @@ private:
     void ConvertAndSet(Converter& converter, const CRecordWord& word, Setter setter);
 
     void SplitIntoWords(const std::wstring& record);
-    void ParseJobRecord();
-    void ParseDate(const CRecordWord& word);
-    void FlushBacksight();
 
     Plugin::IImportTarget* m_target;
     bool m_valid = false;
@@ -130,14 +120,10 @@ private:
     Plugin::CRefPtr<CAngleGonDXXConverter> m_gonConverter;
     AngleConverter* m_angleConverter; // the one in use
     Plugin::CRefPtr<Plugin::IDistanceConverter> m_distanceConverter;
-    std::optional<double> m_stationHeight;
     // The current record's words, each a view of a slot of m_wordText that
     // holds the word and a zero after it.
     std::vector<std::wstring_view> m_words;
     std::wstring m_wordText;
-    std::wstring m_backsightName;
-    std::optional<double> m_backsightAngle;
-    bool m_backsightPending = false;
     // White space as the global locale counted it when the parser was made.
     CWhiteSpace m_whiteSpace;
 };

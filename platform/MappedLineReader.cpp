@@ -2,6 +2,8 @@
 
 #include "platform/TextFile.h"
 
+#include "resources/Instruments.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -42,7 +44,7 @@ bool CMappedLineReader::ExtendClear()
     if (m_endFound)
         return false;
     const char* stretchEnd = m_clear + std::min<std::size_t>(kClearStretch, static_cast<std::size_t>(m_end - m_clear));
-    if (const char* stop = Find(m_clear, stretchEnd, kEndOfInput))
+    if (const char* stop = Find(m_clear, stretchEnd, DeviceType::kEndOfInput))
         m_end = stretchEnd = stop;
     m_endFound = stretchEnd == m_end;
     m_clear = stretchEnd;

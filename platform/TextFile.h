@@ -1,7 +1,7 @@
 // A data file opened by its wide name for reading in text mode, without
 // denying other readers or writers access to it. Read yields the bytes as
 // Windows' text mode does: a CR LF pair becomes LF, a lone CR stays, and a
-// Ctrl-Z byte (0x1A) ends the input.
+// Ctrl-Z byte ends the input.
 #pragma once
 
 #include "platform/FileMapping.h"
@@ -13,9 +13,6 @@
 #include <string_view>
 
 namespace Platform {
-
-// The byte that ends a text file's input, whatever follows it.
-inline constexpr char kEndOfInput = 0x1A;
 
 // Sees a file's bytes as they are stored, before the text mode translates
 // them: for checks of what the text mode hides (a byte order mark, CR-only

@@ -173,7 +173,12 @@ TEST_F(FormatsTest, SummaryWrapsBetweenWords)
     std::string joined;
     for (const std::string& line : Lines(narrow)) {
         EXPECT_LE(Characters(line), 40u) << line;
-        joined += joined.empty() ? line : " " + line.substr(line.find_first_not_of(' '));
+        if (joined.empty()) {
+            joined = line;
+        } else {
+            joined += ' ';
+            joined.append(line, line.find_first_not_of(' '));
+        }
     }
     EXPECT_EQ(joined + "\n", wide);
     EXPECT_GT(Lines(narrow).size(), 1u);

@@ -1,8 +1,8 @@
 #include "host/cli/checks/RecordChecks.h"
 
 #include "host/cli/checks/ValueRanges.h"
-#include "host/NumberText.h"
-#include "host/SafeText.h"
+#include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/AnsiToWide.h"
 
@@ -85,7 +85,7 @@ void CRecordChecks::BeginFile(const std::wstring& path, int deviceType)
     m_deviceType = deviceType;
     m_bytes.emplace(m_warnings);
     m_lengths.emplace(m_cursor.Text());
-    m_cursor.Open(path, RecordLength(deviceType), *m_bytes, *m_lengths);
+    m_cursor.Open(path, DeviceType::RecordLength(deviceType), *m_bytes, *m_lengths);
     m_distanceConverters.clear();
     m_inRecord = false;
 }

@@ -10,7 +10,7 @@
 // reader; its stored bytes and its lines are checked in passing.
 #pragma once
 
-#include "host/HostCall.h"
+#include "host/recording/HostCall.h"
 #include "host/cli/checks/DeviceDetection.h"
 #include "host/cli/checks/FileBytes.h"
 #include "host/cli/checks/FileWarnings.h"

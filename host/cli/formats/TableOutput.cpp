@@ -3,8 +3,8 @@
 #include "host/cli/console/LineWidth.h"
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/formats/TableCells.h"
-#include "host/NumberText.h"
-#include "host/SafeText.h"
+#include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
 #include "resources/Instruments.h"
 
