@@ -1,7 +1,5 @@
 #include "parsers/WhiteSpace.h"
 
-#include <boost/algorithm/string/trim.hpp>
-
 namespace {
 
 constexpr wchar_t kNoBreakSpace = L'\u00A0';
@@ -14,9 +12,4 @@ CWhiteSpace::CWhiteSpace() : m_classification(&std::use_facet<std::ctype<wchar_t
         const auto c = static_cast<wchar_t>(code);
         m_latin1[code] = c == kNoBreakSpace || m_classification->is(std::ctype_base::space, c);
     }
-}
-
-std::wstring_view CWhiteSpace::Trim(std::wstring_view text) const
-{
-    return boost::algorithm::trim_copy_if(text, [this](wchar_t c) { return (*this)(c); });
 }
