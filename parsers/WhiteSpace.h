@@ -23,7 +23,7 @@ public:
         if (c == L' ')
             return true;
         const auto code = static_cast<std::make_unsigned_t<wchar_t>>(c);
-        return code < m_latin1.size() ? m_latin1[code] : m_classification->is(std::ctype_base::space, c);
+        return code < m_common.size() ? m_common[code] : m_classification->is(std::ctype_base::space, c);
     }
 
     // The text without the white space at its two ends. Inline: each word of
@@ -41,7 +41,9 @@ private:
     // The locale is kept so that its facet lives as long as this object.
     std::locale m_locale;
     const std::ctype<wchar_t>* m_classification;
-    // The answers up to U+00FF, asked once: words are mostly ASCII, and each
-    // question to the locale walks its classes.
-    std::array<bool, 256> m_latin1;
+    // The answers up to U+04FF, asked once: words are mostly ASCII, the
+    // letters of the code pages that are not lie mostly in the Latin, Greek
+    // and Cyrillic blocks, and each question to the locale is a virtual call
+    // that walks its classes.
+    std::array<bool, 0x500> m_common;
 };

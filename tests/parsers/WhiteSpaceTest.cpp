@@ -1,4 +1,4 @@
-// Trimming by the global locale's classification: the characters up to U+00FF
+// Trimming by the global locale's classification: the characters up to U+04FF
 // from the table taken at creation, every other character asked of the
 // locale.
 #include "parsers/WhiteSpace.h"
