@@ -6,8 +6,11 @@
 
 #include "platform/Utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -17,55 +20,67 @@ constexpr long long kTenthsPerMinute = 600;
 constexpr double kLargestDmsAngle = 1e12;
 
 constexpr int kLengthDecimals = 3;
-// Below this a double's shortest decimal of at most 3 fraction digits is
-// also its value rounded to 3 fraction digits.
-constexpr double kLargestShortLength = 1e12;
+constexpr long long kMillimetresPerMetre = 1000;
+// Below this a double is within a tenth of a millimetre of the nearest whole
+// millimetre, when it reads as one, and millimetres fit a 64-bit count.
+constexpr double kLargestMillimetreLength = 1e12;
 
-// As printf's %.3f writes it. A measurement of millimetres is mostly a short
-// decimal, written quickly and padded with zeros; others go to to_chars.
-void AppendLength(std::string& out, double metres)
+// The length as a count of whole millimetres, when that count written as
+// metres reads back as the same double: then it is also the length rounded
+// to the millimetre. Not for -0.0, whose sign the count loses.
+std::optional<long long> WholeMillimetres(double metres)
 {
-    char text[400];
-    if (std::fabs(metres) < kLargestShortLength) {
-        char* end = WriteShortest(text, metres);
-        const std::string_view shortest(text, static_cast<std::size_t>(end - text));
-        const std::size_t point = shortest.find('.');
-        const std::size_t decimals = point == std::string_view::npos ? 0 : shortest.size() - point - 1;
-        if (shortest.find('e') == std::string_view::npos && decimals <= kLengthDecimals) {
-            out.append(shortest);
-            if (point == std::string_view::npos)
-                out += '.';
-            out.append(kLengthDecimals - decimals, '0');
-            return;
-        }
-    }
-    const auto end = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed, kLengthDecimals).ptr;
-    out.append(text, end);
+    if (!(std::fabs(metres) < kLargestMillimetreLength) || (std::signbit(metres) && metres == 0))
+        return std::nullopt;
+    const long long millimetres = std::llround(metres * kMillimetresPerMetre);
+    if (static_cast<double>(millimetres) / kMillimetresPerMetre != metres)
+        return std::nullopt;
+    return millimetres;
 }
 
-void AppendTwoDigits(std::string& out, long long value)
+// Writes the digits of value, at least two, at out: 07, 59.
+char* WriteTwoDigits(char* out, long long value)
 {
-    out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
+    *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
 }
 
-void AppendAngle(std::string& text, double degrees)
+// As printf's %.3f writes it. A measurement of millimetres, most lengths,
+// is written from its integer count; others go to to_chars.
+char* WriteLength(char* out, char* last, double metres)
+{
+    const std::optional<long long> millimetres = WholeMillimetres(metres);
+    if (!millimetres)
+        return std::to_chars(out, last, metres, std::chars_format::fixed, kLengthDecimals).ptr;
+    if (*millimetres < 0)
+        *out++ = '-';
+    const long long whole = std::llabs(*millimetres);
+    out = std::to_chars(out, last, whole / kMillimetresPerMetre).ptr;
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + whole % kMillimetresPerMetre / 100);
+    return WriteTwoDigits(out, whole % 100);
+}
+
+char* WriteAngle(char* out, char* last, double degrees)
 {
     if (!(std::fabs(degrees) <= kLargestDmsAngle))
-        return AppendLength(text, degrees);
+        return WriteLength(out, last, degrees);
     // Rounded once, in tenths of a second, so that 59.96" carries into the
     // next minute instead of showing as 60.0".
     const long long tenths = std::llround(std::fabs(degrees) * kTenthsPerDegree);
     if (degrees < 0 && tenths > 0)
-        text += '-';
-    AppendInteger(text, tenths / kTenthsPerDegree);
-    text += "\u00B0";
-    AppendTwoDigits(text, tenths % kTenthsPerDegree / kTenthsPerMinute);
-    text += '\'';
-    AppendTwoDigits(text, tenths % kTenthsPerMinute / 10);
-    text += '.';
-    text += static_cast<char>('0' + tenths % 10);
-    text += '"';
+        *out++ = '-';
+    out = std::to_chars(out, last, tenths / kTenthsPerDegree).ptr;
+    constexpr std::string_view kDegreeSign = "\u00B0";
+    out = std::copy(kDegreeSign.begin(), kDegreeSign.end(), out);
+    out = WriteTwoDigits(out, tenths % kTenthsPerDegree / kTenthsPerMinute);
+    *out++ = '\'';
+    out = WriteTwoDigits(out, tenths % kTenthsPerMinute / 10);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + tenths % 10);
+    *out++ = '"';
+    return out;
 }
 
 } // namespace
@@ -75,10 +90,11 @@ void AppendTableCellText(std::string& out, Column column, const Cell& cell)
     if (const auto* text = std::get_if<std::wstring_view>(&cell)) {
         AppendVisibleText(out, *text);
     } else if (const auto* value = std::get_if<double>(&cell)) {
-        if (Describe(column).value == ColumnValue::Angle)
-            AppendAngle(out, *value);
-        else
-            AppendLength(out, *value);
+        // Room for %.3f of the largest double.
+        char text[400];
+        char* const end = Describe(column).value == ColumnValue::Angle ? WriteAngle(text, std::end(text), *value)
+                                                                        : WriteLength(text, std::end(text), *value);
+        out.append(text, end);
     } else if (const auto* index = std::get_if<int>(&cell)) {
         AppendInteger(out, *index);
     } else if (const auto* flag = std::get_if<bool>(&cell)) {
