@@ -1,8 +1,8 @@
 #include "host/cli/formats/TableCells.h"
 
-#include "host/recording/SafeText.h"
-
+#include "host/cli/console/LineWidth.h"
 #include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/Utf8.h"
 
@@ -62,17 +62,17 @@ char* WriteLength(char* out, char* last, double metres)
     return WriteTwoDigits(out, whole % 100);
 }
 
-char* WriteAngle(char* out, char* last, double degrees)
+constexpr std::string_view kDegreeSign = "\u00B0";
+
+// Degrees, minutes and seconds, for an angle within kLargestDmsAngle.
+char* WriteDms(char* out, char* last, double degrees)
 {
-    if (!(std::fabs(degrees) <= kLargestDmsAngle))
-        return WriteLength(out, last, degrees);
     // Rounded once, in tenths of a second, so that 59.96" carries into the
     // next minute instead of showing as 60.0".
     const long long tenths = std::llround(std::fabs(degrees) * kTenthsPerDegree);
     if (degrees < 0 && tenths > 0)
         *out++ = '-';
     out = std::to_chars(out, last, tenths / kTenthsPerDegree).ptr;
-    constexpr std::string_view kDegreeSign = "\u00B0";
     out = std::copy(kDegreeSign.begin(), kDegreeSign.end(), out);
     out = WriteTwoDigits(out, tenths % kTenthsPerDegree / kTenthsPerMinute);
     *out++ = '\'';
@@ -83,21 +83,33 @@ char* WriteAngle(char* out, char* last, double degrees)
     return out;
 }
 
+// Appends the number as its column shows it and returns its characters: all
+// ASCII but the degree sign.
+std::size_t AppendNumber(std::string& out, Column column, double value)
+{
+    // Room for %.3f of the largest double.
+    char text[400];
+    const bool dms = Describe(column).value == ColumnValue::Angle && std::fabs(value) <= kLargestDmsAngle;
+    char* const end = dms ? WriteDms(text, std::end(text), value) : WriteLength(text, std::end(text), value);
+    out.append(text, end);
+    const auto bytes = static_cast<std::size_t>(end - text);
+    return dms ? bytes - (kDegreeSign.size() - 1) : bytes;
+}
+
 } // namespace
 
-void AppendTableCellText(std::string& out, Column column, const Cell& cell)
+std::size_t AppendTableCellText(std::string& out, Column column, const Cell& cell)
 {
+    const std::size_t begin = out.size();
     if (const auto* text = std::get_if<std::wstring_view>(&cell)) {
         AppendVisibleText(out, *text);
-    } else if (const auto* value = std::get_if<double>(&cell)) {
-        // Room for %.3f of the largest double.
-        char text[400];
-        char* const end = Describe(column).value == ColumnValue::Angle ? WriteAngle(text, std::end(text), *value)
-                                                                        : WriteLength(text, std::end(text), *value);
-        out.append(text, end);
-    } else if (const auto* index = std::get_if<int>(&cell)) {
-        AppendInteger(out, *index);
-    } else if (const auto* flag = std::get_if<bool>(&cell)) {
-        out += *flag ? "yes" : "no";
+        return DisplayWidth(std::string_view(out).substr(begin));
     }
+    if (const auto* value = std::get_if<double>(&cell))
+        return AppendNumber(out, column, *value);
+    if (const auto* index = std::get_if<int>(&cell))
+        AppendInteger(out, *index);
+    else if (const auto* flag = std::get_if<bool>(&cell))
+        out += *flag ? "yes" : "no";
+    return out.size() - begin;
 }

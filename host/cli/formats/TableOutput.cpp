@@ -125,13 +125,11 @@ void CTableOutput::FormatCells(const Row& row, std::span<GridCell, kCellCount> c
     for (std::size_t k = 0; k < kCellCount; ++k) {
         const Cell cell = CellOf(row, kTableColumns[k].column);
         if (!std::holds_alternative<std::monostate>(cell))
-            AppendTableCellText(m_cellText, kTableColumns[k].column, cell);
+            cells[k].width = AppendTableCellText(m_cellText, kTableColumns[k].column, cell);
         ends[k] = m_cellText.size();
     }
-    for (std::size_t k = 0, begin = 0; k < kCellCount; begin = ends[k++]) {
-        const std::string_view text(m_cellText.data() + begin, ends[k] - begin);
-        cells[k] = {text, text.empty() ? 0 : DisplayWidth(text)};
-    }
+    for (std::size_t k = 0, begin = 0; k < kCellCount; begin = ends[k++])
+        cells[k].text = std::string_view(m_cellText.data() + begin, ends[k] - begin);
 }
 
 // A file's heading waits for its first line of rows or its end: a file that
