@@ -161,11 +161,17 @@ void CTableOutput::WritePreview()
     ChooseColumns();
     std::array<GridCell, kCellCount> cells;
     std::vector<std::string> headings(kCellCount);
+    std::size_t headingBytes = 0;
     for (std::size_t k = 0; k < kCellCount; ++k) {
         headings[k] = Heading(kTableColumns[k]);
         cells[k] = {headings[k], DisplayWidth(headings[k])};
+        headingBytes += headings[k].size();
     }
-    AppendGridLine(text, cells, m_shown, m_widths);
+    {
+        CTextAppender line(text, m_tableEnd + headingBytes + 1);
+        AppendGridLine(line, cells, m_shown, m_widths);
+        line.Append(1, '\n');
+    }
     for (std::size_t row = 0; row < m_grid.Rows(); ++row) {
         for (std::size_t k = 0; k < kCellCount; ++k) {
             const std::string_view cell = m_grid.Cell(row, k);
@@ -226,18 +232,28 @@ void CTableOutput::AppendLine(std::span<const GridCell, kCellCount> cells)
 {
     std::array<GridCell, kCellCount> inColumns{};
     m_details.clear();
+    // The line's spaces and its end, the cells' text, then the details'
+    // labels, separators and indents.
+    std::size_t room = m_tableEnd + 1;
     for (std::size_t k = 0; k < kCellCount; ++k) {
         if (cells[k].text.empty())
             continue;
-        if (cells[k].width <= m_widths[k])
+        room += cells[k].text.size();
+        if (cells[k].width <= m_widths[k]) {
             inColumns[k] = cells[k];
-        else
-            m_details.push_back({k, cells[k]});
+            continue;
+        }
+        m_details.push_back({k, cells[k]});
+        const DetailLabel& label = m_detailLabels[k];
+        room += label.before.size() + label.after.size() + kDetailGap.size() + m_detailsIndent;
     }
-    std::string& text = m_out.Text();
+    if (!m_details.empty())
+        room += m_tableEnd + kGap.size() + 1 + m_detailsIndent;
+    CTextAppender text(m_out.Text(), room);
     const std::size_t used = AppendGridLine(text, inColumns, m_shown, m_widths);
     if (!m_details.empty())
         AppendDetails(text, used);
+    text.Append(1, '\n');
 }
 
 std::size_t CTableOutput::DetailWidth(const Detail& detail) const
@@ -245,48 +261,66 @@ std::size_t CTableOutput::DetailWidth(const Detail& detail) const
     return m_detailLabels[detail.column].width + detail.value.width;
 }
 
-void CTableOutput::AppendDetail(std::string& out, const Detail& detail) const
+void CTableOutput::AppendDetail(CTextAppender& out, const Detail& detail) const
 {
     const DetailLabel& label = m_detailLabels[detail.column];
-    out.append(label.before).append(detail.value.text).append(label.after);
+    out.Append(label.before);
+    out.Append(detail.value.text);
+    out.Append(label.after);
 }
 
-// Ends the line just written, which holds used characters, with the
+// Continues the line just written, which holds used characters, with the
 // details, comma-separated. They follow the table's last column when all of
 // them fit there, never under another column's heading; else they go on
 // lines of their own, indented, a detail that would pass the line's end (its
 // comma included) on to the next line, and one wider than such a line
 // broken where it ends.
-void CTableOutput::AppendDetails(std::string& out, std::size_t used)
+void CTableOutput::AppendDetails(CTextAppender& out, std::size_t used)
 {
     std::size_t detailsWidth = kDetailGap.size() * (m_details.size() - 1);
     for (const Detail& detail : m_details)
         detailsWidth += DetailWidth(detail);
-    out.pop_back(); // the line's end
     const std::size_t after = std::max(used, m_tableEnd) + kGap.size();
     const bool besideTheRow = after + detailsWidth <= m_lineWidth;
-    out.append(besideTheRow ? after - used : 0, ' ');
-    used = besideTheRow ? after : m_detailsIndent;
-    if (!besideTheRow)
-        out.append("\n").append(m_detailsIndent, ' ');
+    if (besideTheRow) {
+        out.Append(after - used, ' ');
+        used = after;
+    } else {
+        out.Append(1, '\n');
+        out.Append(m_detailsIndent, ' ');
+        used = m_detailsIndent;
+    }
     for (std::size_t i = 0; i < m_details.size(); ++i) {
         const std::string_view lead = i == 0 ? std::string_view() : kDetailGap;
         const std::size_t width = DetailWidth(m_details[i]);
         const std::size_t comma = i + 1 < m_details.size() ? 1 : 0; // after all but the last
         if (used + lead.size() + width + comma <= m_lineWidth) {
-            AppendDetail(out.append(lead), m_details[i]);
+            out.Append(lead);
+            AppendDetail(out, m_details[i]);
             used += lead.size() + width;
             continue;
         }
-        out.append(",\n").append(m_detailsIndent, ' ');
+        out.Append(",\n");
+        out.Append(m_detailsIndent, ' ');
         if (m_detailsIndent + width <= m_lineWidth) {
             AppendDetail(out, m_details[i]);
             used = m_detailsIndent + width;
         } else {
-            m_wideDetail.clear();
-            AppendDetail(m_wideDetail, m_details[i]);
-            used = AppendWrapped(out, m_wideDetail, m_lineWidth, m_detailsIndent, m_detailsIndent);
+            used = AppendWideDetail(out, m_details[i]);
         }
     }
-    out += '\n';
+}
+
+// A detail wider than a line of its own, broken where the line ends.
+std::size_t CTableOutput::AppendWideDetail(CTextAppender& out, const Detail& detail) const
+{
+    std::string text;
+    {
+        CTextAppender pieces(text, 0);
+        AppendDetail(pieces, detail);
+    }
+    std::string wrapped;
+    const std::size_t used = AppendWrapped(wrapped, text, m_lineWidth, m_detailsIndent, m_detailsIndent);
+    out.Append(wrapped);
+    return used;
 }

@@ -46,8 +46,9 @@ private:
     void ChooseColumns();
     void AppendLine(std::span<const GridCell, kCellCount> cells);
     std::size_t DetailWidth(const Detail& detail) const;
-    void AppendDetail(std::string& out, const Detail& detail) const;
-    void AppendDetails(std::string& out, std::size_t used);
+    void AppendDetail(CTextAppender& out, const Detail& detail) const;
+    void AppendDetails(CTextAppender& out, std::size_t used);
+    std::size_t AppendWideDetail(CTextAppender& out, const Detail& detail) const;
 
     COutputBuffer& m_out;
     std::size_t m_lineWidth;
@@ -69,5 +70,4 @@ private:
     std::array<DetailLabel, kCellCount> m_detailLabels;
     std::string m_cellText; // the row being written, every cell's text
     std::vector<Detail> m_details; // the row being written's
-    std::string m_wideDetail; // a detail wider than a line, to be broken
 };

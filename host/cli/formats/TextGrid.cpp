@@ -8,7 +8,7 @@ constexpr std::string_view kGap = "  ";
 
 } // namespace
 
-std::size_t AppendGridLine(std::string& out, std::span<const GridCell> cells, const std::vector<GridColumn>& columns,
+std::size_t AppendGridLine(CTextAppender& out, std::span<const GridCell> cells, const std::vector<GridColumn>& columns,
                            const std::vector<std::size_t>& widths)
 {
     std::size_t pending = 0; // padding not yet written, dropped at the end of the line
@@ -21,14 +21,14 @@ std::size_t AppendGridLine(std::string& out, std::span<const GridCell> cells, co
         if (columns[k].align == Align::Right)
             pending += padding;
         if (!cell.text.empty()) {
-            out.append(pending, ' ').append(cell.text);
+            out.Append(pending, ' ');
+            out.Append(cell.text);
             lineWidth += pending + cell.width;
             pending = 0;
         }
         if (columns[k].align == Align::Left)
             pending += padding;
     }
-    out += '\n';
     return lineWidth;
 }
 

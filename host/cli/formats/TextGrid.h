@@ -2,6 +2,8 @@
 // widest cell. The cells of all rows are kept in one block of text.
 #pragma once
 
+#include "host/cli/formats/TextAppender.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,9 +24,11 @@ struct GridCell {
 };
 
 // Appends one line of the given columns, in that order, two spaces apart,
-// each padded to its width, without blanks at the end; cells holds every
-// column's cell by its index. Returns the line's width in characters.
-std::size_t AppendGridLine(std::string& out, std::span<const GridCell> cells, const std::vector<GridColumn>& columns,
+// each padded to its width, without blanks or a line end at the end; cells
+// holds every column's cell by its index. Returns the line's width in
+// characters. Its spaces take no more bytes than the widths and gaps of the
+// columns, its text no more than the cells'.
+std::size_t AppendGridLine(CTextAppender& out, std::span<const GridCell> cells, const std::vector<GridColumn>& columns,
                            const std::vector<std::size_t>& widths);
 
 class CTextGrid {
