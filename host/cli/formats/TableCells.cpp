@@ -25,6 +25,14 @@ constexpr long long kMillimetresPerMetre = 1000;
 // millimetre, when it reads as one, and millimetres fit a 64-bit count.
 constexpr double kLargestMillimetreLength = 1e12;
 
+// std::llround for a value from 0 to 2^63, without a call into the maths
+// library: the fraction x - trunc(x) is exact.
+long long RoundHalfUp(double x)
+{
+    const auto whole = static_cast<long long>(x);
+    return x - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
+
 // The length as a count of whole millimetres, when that count written as
 // metres reads back as the same double: then it is also the length rounded
 // to the millimetre. Not for -0.0, whose sign the count loses.
@@ -32,7 +40,8 @@ std::optional<long long> WholeMillimetres(double metres)
 {
     if (!(std::fabs(metres) < kLargestMillimetreLength) || (std::signbit(metres) && metres == 0))
         return std::nullopt;
-    const long long millimetres = std::llround(metres * kMillimetresPerMetre);
+    const long long size = RoundHalfUp(std::fabs(metres) * kMillimetresPerMetre);
+    const long long millimetres = metres < 0 ? -size : size;
     if (static_cast<double>(millimetres) / kMillimetresPerMetre != metres)
         return std::nullopt;
     return millimetres;
@@ -69,7 +78,7 @@ char* WriteDms(char* out, char* last, double degrees)
 {
     // Rounded once, in tenths of a second, so that 59.96" carries into the
     // next minute instead of showing as 60.0".
-    const long long tenths = std::llround(std::fabs(degrees) * kTenthsPerDegree);
+    const long long tenths = RoundHalfUp(std::fabs(degrees) * kTenthsPerDegree);
     if (degrees < 0 && tenths > 0)
         *out++ = '-';
     out = std::to_chars(out, last, tenths / kTenthsPerDegree).ptr;
