@@ -48,13 +48,14 @@ char* WriteEscape(char* out, char32_t c)
     return WriteHex(out, IsEscapedByte(c) ? c - kEscapedByteBase : c, 2);
 }
 
-void AppendVisibleText(std::string& out, std::wstring_view text)
+std::size_t AppendVisibleText(std::string& out, std::wstring_view text)
 {
     // Written into a block and appended a block at a time: a name in one piece.
     constexpr std::size_t kMostPerCharacter = std::max(kMaxEscapeChars, Platform::kMaxUtf8Bytes);
     char block[256];
     char* end = block;
-    for (std::size_t i = 0; i < text.size();) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
         if (end > std::end(block) - kMostPerCharacter) {
             out.append(block, end);
             end = block;
@@ -73,9 +74,16 @@ void AppendVisibleText(std::string& out, std::wstring_view text)
             continue;
         }
         const char32_t c = Platform::NextCharacter(text, i);
-        end = IsEscaped(c, false) ? WriteEscape(end, c) : Platform::WriteUtf8(end, c);
+        if (!IsEscaped(c, false)) {
+            end = Platform::WriteUtf8(end, c);
+            continue;
+        }
+        char* const escape = end;
+        end = WriteEscape(end, c);
+        characters += static_cast<std::size_t>(end - escape) - 1; // an escape is ASCII
     }
     out.append(block, end);
+    return characters;
 }
 
 std::string VisibleText(std::wstring_view text)

@@ -85,11 +85,24 @@ TEST(TableCells, AnglesAreRoundedOnceToATenthOfASecond)
     }
 }
 
+// Letters of one to four bytes of UTF-8, and escapes, which are ASCII.
 TEST(TableCells, TextIsMeasuredInCharacters)
 {
-    const CellText name = TextOf(Column::Name, std::wstring_view(L"Ст.Юг-12"));
-    EXPECT_EQ(name.text, "Ст.Юг-12");
-    EXPECT_EQ(name.width, 8u);
+    struct Case {
+        std::wstring_view name;
+        const char* text;
+        std::size_t width;
+    };
+    const Case cases[] = {
+        {L"Ст.Юг-12", "Ст.Юг-12", 8},
+        {L"№5\U0001F600", "№5\U0001F600", 3},
+        {L"A\x01\x85Б", "A\\x01\\u0085Б", 12},
+    };
+    for (const Case& c : cases) {
+        const CellText name = TextOf(Column::Name, c.name);
+        EXPECT_EQ(name.text, c.text);
+        EXPECT_EQ(name.width, c.width) << c.text;
+    }
     EXPECT_EQ(TextOf(Column::Record, 120345).text, "120345");
     EXPECT_EQ(TextOf(Column::AngleMode, true).width, 3u);
     EXPECT_EQ(TextOf(Column::Code, Cell()).text, "");

@@ -1,6 +1,5 @@
 #include "host/cli/formats/TableCells.h"
 
-#include "host/cli/console/LineWidth.h"
 #include "host/recording/NumberText.h"
 #include "host/recording/SafeText.h"
 
@@ -109,11 +108,9 @@ std::size_t AppendNumber(std::string& out, Column column, double value)
 
 std::size_t AppendTableCellText(std::string& out, Column column, const Cell& cell)
 {
+    if (const auto* text = std::get_if<std::wstring_view>(&cell))
+        return AppendVisibleText(out, *text);
     const std::size_t begin = out.size();
-    if (const auto* text = std::get_if<std::wstring_view>(&cell)) {
-        AppendVisibleText(out, *text);
-        return DisplayWidth(std::string_view(out).substr(begin));
-    }
     if (const auto* value = std::get_if<double>(&cell))
         return AppendNumber(out, column, *value);
     if (const auto* index = std::get_if<int>(&cell))
