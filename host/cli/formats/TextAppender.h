@@ -19,6 +19,8 @@ public:
 
     void Append(std::string_view text)
     {
+        if (text.empty()) // its data may be null, which memcpy must not get
+            return;
         if (text.size() > Room())
             MakeRoom(Written(), text.size());
         std::memcpy(m_at, text.data(), text.size());
