@@ -45,10 +45,11 @@ std::size_t RecordLength(Instrument instrument)
 
 } // namespace
 
-CDataGenerator::CDataGenerator(Instrument instrument, std::uint64_t seed) : m_instrument(instrument), m_state(seed)
+CDataGenerator::CDataGenerator(Instrument instrument, std::uint64_t seed, NameWidth names)
+    : m_instrument(instrument), m_names(names), m_state(seed)
 {
     m_backsight.assign(kStationPrefix);
-    AppendNumber(m_backsight, 0);
+    AppendSerial(m_backsight, 0);
 }
 
 // splitmix64: small, fast and the same on every platform.
@@ -82,7 +83,7 @@ void CDataGenerator::StartSetUp()
     if (!m_station.empty())
         m_backsight = m_station;
     m_station.assign(kStationPrefix);
-    AppendNumber(m_station, m_nextStation++);
+    AppendSerial(m_station, m_nextStation++);
 
     // Unit characters: degrees-minutes-seconds, then the two gon formats.
     static constexpr char kUnits3TA5[] = {'1', '0', '2'};
@@ -199,6 +200,11 @@ void CDataGenerator::AppendObservation4TA5(std::string& out, char variant)
     }
 }
 
+void CDataGenerator::AppendSerial(std::string& word, std::uint64_t serial) const
+{
+    AppendNumber(word, serial, m_names == NameWidth::Full ? kWordLength - word.size() : 1);
+}
+
 // A Cyrillic capital letter and a serial number; the set-up's back-sight
 // when it is observed first.
 void CDataGenerator::AppendPointName(std::string& out)
@@ -209,7 +215,7 @@ void CDataGenerator::AppendPointName(std::string& out)
         return;
     }
     std::string name(1, static_cast<char>(kFirstCapital + Below(kCapitals)));
-    AppendNumber(name, m_nextPoint++);
+    AppendSerial(name, m_nextPoint++);
     AppendWord(out, name);
 }
 
@@ -221,7 +227,7 @@ void CDataGenerator::AppendCode(std::string& out)
         return;
     }
     std::string code(1, static_cast<char>(kFirstCapital + Below(kCapitals)));
-    AppendNumber(code, Below(100));
+    AppendSerial(code, Below(100));
     AppendWord(out, code);
 }
 
@@ -295,9 +301,10 @@ void CDataGenerator::AppendHeight(std::string& out)
     AppendWord(out, height);
 }
 
-bool WriteDataFile(std::FILE* out, Instrument instrument, std::size_t recordCount, std::uint64_t seed)
+bool WriteDataFile(std::FILE* out, Instrument instrument, std::size_t recordCount, std::uint64_t seed,
+                   NameWidth names)
 {
-    CDataGenerator generator(instrument, seed);
+    CDataGenerator generator(instrument, seed, names);
     std::string buffer;
     buffer.reserve(kFlushSize + 256);
     for (std::size_t i = 0; i < recordCount; ++i) {

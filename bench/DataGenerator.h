@@ -10,9 +10,13 @@
 
 enum class Instrument { Model3TA5, Model4TA5 };
 
+// Short: names and codes as field crews key them ("В12", "К7"). Full: every
+// name and code fills its word's 12 characters, the widest a table must hold.
+enum class NameWidth { Short, Full };
+
 class CDataGenerator {
 public:
-    CDataGenerator(Instrument instrument, std::uint64_t seed);
+    CDataGenerator(Instrument instrument, std::uint64_t seed, NameWidth names = NameWidth::Short);
 
     // Appends the next record of the file, in code page 1251, without a line
     // end: the instrument's parser's record length (84 characters for the
@@ -33,6 +37,9 @@ private:
 
     // The type word: type digit, variant, the set-up's angle unit, angle mode.
     void AppendTypeWord(std::string& out, char typeDigit, char variant);
+    // Appends a serial number to a name or code begun in word, padded with
+    // zeros to fill the word when names are of full width.
+    void AppendSerial(std::string& word, std::uint64_t serial) const;
     void AppendPointName(std::string& out);
     void AppendCode(std::string& out);
     void AppendDate(std::string& out);
@@ -45,6 +52,7 @@ private:
     void AppendHeight(std::string& out);
 
     Instrument m_instrument;
+    NameWidth m_names;
     std::uint64_t m_state;
     // The set-up under way: its station and back-sight, its angle unit (the
     // type word's character, whether it is degrees-minutes-seconds, the
@@ -64,4 +72,5 @@ private:
 
 // Writes a file of recordCount records of the instrument, one record a line,
 // each line ended by CR LF. False when the output could not be written.
-bool WriteDataFile(std::FILE* out, Instrument instrument, std::size_t recordCount, std::uint64_t seed);
+bool WriteDataFile(std::FILE* out, Instrument instrument, std::size_t recordCount, std::uint64_t seed,
+                   NameWidth names = NameWidth::Short);

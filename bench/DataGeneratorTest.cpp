@@ -38,10 +38,11 @@ const InstrumentCase kInstruments[] = {
     {Instrument::Model4TA5, CParser4TA5::kRecordLength, 1, {'0', '1', '2'}},
 };
 
-std::string FileBytes(Instrument instrument, std::size_t records, std::uint64_t seed)
+std::string FileBytes(Instrument instrument, std::size_t records, std::uint64_t seed,
+                      NameWidth names = NameWidth::Short)
 {
     std::FILE* file = std::tmpfile();
-    EXPECT_TRUE(WriteDataFile(file, instrument, records, seed));
+    EXPECT_TRUE(WriteDataFile(file, instrument, records, seed, names));
     std::string bytes(static_cast<std::size_t>(std::ftell(file)), '\0');
     std::rewind(file);
     EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
@@ -90,6 +91,25 @@ TEST(DataGenerator, WritesEveryKindOfRecordInEveryAngleUnit)
         EXPECT_EQ(units, c.angleUnits);
         EXPECT_TRUE(cyrillic);
         EXPECT_EQ(TypeWord(lines[0])[0], '0') << "a file starts with a job record";
+    }
+}
+
+// Word 1 holds a record's name, word 2 its code.
+TEST(DataGenerator, FullWidthNamesAndCodesFillTheirWords)
+{
+    for (const InstrumentCase& c : kInstruments) {
+        SCOPED_TRACE(c.recordLength);
+        std::size_t codes = 0;
+        for (const std::string& line : CrLfLines(FileBytes(c.instrument, kRecordCount, 1, NameWidth::Full))) {
+            const std::string name = line.substr(DeviceType::kWordLength, DeviceType::kWordLength);
+            const std::string code = line.substr(2 * DeviceType::kWordLength, DeviceType::kWordLength);
+            ASSERT_EQ(name.find(' '), std::string::npos) << line;
+            if (code.find_first_not_of(' ') == std::string::npos)
+                continue;
+            ASSERT_EQ(code.find(' '), std::string::npos) << line;
+            ++codes;
+        }
+        EXPECT_GT(codes, kRecordCount / 2);
     }
 }
 

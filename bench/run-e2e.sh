@@ -8,14 +8,18 @@
 # megabytes per second, the time as a multiple of wc -l's and of the
 # summary's, and the peak resident memory (/usr/bin/time -v) as a multiple of
 # the file's size; then the summary with the instrument detected (--device
-# auto) against the one named. Then times the summary on a file ten times as
-# large, to show that the cost grows linearly. Figures, not a test: the
-# targets are printed beside them and the script exits 0 whatever they are.
+# auto) against the one named. Then, on a file of as many records whose names
+# and codes fill their words (make-data --full-width), the table at each of
+# the terminal widths COLUMNS=60, 80 and 200 against the summary, in RUNS
+# interleaved rounds, with its widest line and its peak memory. Then times
+# the summary on a file ten times as large, to show that the cost grows
+# linearly. Figures, not a test: the targets are printed beside them and the
+# script exits 0 whatever they are.
 #
-# Environment: RECORDS (default 1000000), RUNS (default 5), SKIP_LINEARITY=1
-# to leave out the large file, BIN=folder to measure the ta5-import and
-# make-data of another build (one made before a change, say) instead of
-# building the release preset.
+# Environment: RECORDS (default 1000000), RUNS (default 5), WIDTHS (default
+# "60 80 200"), SKIP_LINEARITY=1 to leave out the large file, BIN=folder to
+# measure the ta5-import and make-data of another build (one made before a
+# change, say) instead of building the release preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -89,9 +93,55 @@ for format in summary table csv json trace; do
 done
 echo "  --device auto within 1.05 x the named instrument's time: $(met "$auto_ratio" '<=' 1.05)"
 
+# The table's cost is per row and grows with the details it wraps onto lines
+# of their own, the more the narrower the terminal: each width is timed in
+# the same rounds as the summary, so that the machine's load falls on both.
+wide="$work/full-width.txt"
+rm -f "$file"
+"$bin/make-data" --full-width "$records" "$wide"
+wide_bytes=$(stat -c %s "$wide")
+widths=(${WIDTHS:-60 80 200})
+table_at() { # width: sets table to the command that writes the table at it
+    table=(env COLUMNS="$1" "$bin/ta5-import" --device 3TA5 --format table "$wide")
+}
+declare -A width_samples=()
+"$bin/ta5-import" --device 3TA5 --format summary "$wide" >/dev/null
+for ((round = 0; round < runs; round++)); do
+    width_samples[summary]+="$(run_nanoseconds "$bin/ta5-import" --device 3TA5 --format summary "$wide") "
+    for width in "${widths[@]}"; do
+        table_at "$width"
+        width_samples[$width]+="$(run_nanoseconds "${table[@]}") "
+    done
+done
+median_of() { tr ' ' '\n' <<<"${width_samples[$1]}" | grep . | min_and_median | awk '{ print $2 }'; }
+wide_summary=$(median_of summary)
+echo
+awk -v n="$records" -v b="$wide_bytes" -v r="$runs" \
+    'BEGIN { printf "full-width names and codes: %d records, %.1f MB, median of %d interleaved rounds\n", n, b / 1e6, r }'
+printf '%-30s %9s %10s %12s %12s\n' "" seconds "x summary" "widest line" "peak RSS"
+printf '%-30s %9.4f\n' "ta5-import --format summary" "$wide_summary"
+declare -A width_ratio widest width_memory
+for width in "${widths[@]}"; do
+    seconds=$(median_of "$width")
+    width_ratio[$width]=$(awk -v s="$seconds" -v m="$wide_summary" 'BEGIN { print s / m }')
+    table_at "$width"
+    widest[$width]=$("${table[@]}" | LC_ALL=C.UTF-8 wc -L)
+    rss=$(peak_rss_bytes "${table[@]}")
+    width_memory[$width]=$(awk -v r="$rss" -v b="$wide_bytes" 'BEGIN { print r / b }')
+    awk -v f="--format table, COLUMNS=$width" -v s="$seconds" -v x="${width_ratio[$width]}" -v w="${widest[$width]}" \
+        -v r="$rss" -v b="$wide_bytes" \
+        'BEGIN { printf "%-30s %9.4f %10.2f %12d %6.0f MB = %.2f x file\n", f, s, x, w, r / 1e6, r / b }'
+done
+echo "targets:"
+for width in "${widths[@]}"; do
+    echo "  table at COLUMNS=$width within 2 x the summary's time: $(met "${width_ratio[$width]}" '<=' 2)," \
+        "no line wider than $width: $(met "${widest[$width]}" '<=' "$width")," \
+        "peak RSS <= 1.5 x file size: $(met "${width_memory[$width]}" '<=' 1.5)"
+done
+rm -f "$wide"
+
 if [[ ${SKIP_LINEARITY:-0} != 1 ]]; then
     large="$work/records-10x.txt"
-    rm -f "$file"
     echo
     write_file $((records * 10)) "$large"
     large_time=$(median_seconds "$bin/ta5-import" --device 3TA5 --format summary "$large")

@@ -2,6 +2,9 @@
 
 #include "platform/Utf8.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Where a byte that is not valid UTF-8 is carried (see platform/Utf8.h).
@@ -45,18 +48,42 @@ char* WriteEscape(char* out, char32_t c)
     return WriteHex(out, IsEscapedByte(c) ? c - kEscapedByteBase : c, 2);
 }
 
-void AppendVisibleText(std::string& out, std::wstring_view text)
+std::size_t AppendVisibleText(std::string& out, std::wstring_view text)
 {
-    char buffer[kMaxEscapeChars > Platform::kMaxUtf8Bytes ? kMaxEscapeChars : Platform::kMaxUtf8Bytes];
-    for (std::size_t i = 0; i < text.size();) {
+    // Written into a block and appended a block at a time: a name in one piece.
+    constexpr std::size_t kMostPerCharacter = std::max(kMaxEscapeChars, Platform::kMaxUtf8Bytes);
+    char block[256];
+    char* end = block;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        if (end > std::end(block) - kMostPerCharacter) {
+            out.append(block, end);
+            end = block;
+        }
         // Printable ASCII, most of what names hold, goes as it is.
         if (text[i] >= L' ' && text[i] < L'\x7F') {
-            out += static_cast<char>(text[i++]);
+            *end++ = static_cast<char>(text[i++]);
+            continue;
+        }
+        // Two bytes of UTF-8 for the letters past Latin-1's controls, Cyrillic
+        // among them: never escaped.
+        if (text[i] >= L'\xA0' && text[i] < L'\x800') {
+            const auto c = static_cast<unsigned>(text[i++]);
+            *end++ = static_cast<char>(0xC0 | c >> 6);
+            *end++ = static_cast<char>(0x80 | (c & 0x3F));
             continue;
         }
         const char32_t c = Platform::NextCharacter(text, i);
-        out.append(buffer, IsEscaped(c, false) ? WriteEscape(buffer, c) : Platform::WriteUtf8(buffer, c));
+        if (!IsEscaped(c, false)) {
+            end = Platform::WriteUtf8(end, c);
+            continue;
+        }
+        char* const escape = end;
+        end = WriteEscape(end, c);
+        characters += static_cast<std::size_t>(end - escape) - 1; // an escape is ASCII
     }
+    out.append(block, end);
+    return characters;
 }
 
 std::string VisibleText(std::wstring_view text)

@@ -24,7 +24,7 @@ bool IsEscaped(char32_t c, bool keepTabAndLineEnds);
 char* WriteEscape(char* out, char32_t c);
 
 // The text as UTF-8 with every character IsEscaped names escaped; appended
-// to out, or returned.
-void AppendVisibleText(std::string& out, std::wstring_view text);
+// to out, returning the characters appended, or returned.
+std::size_t AppendVisibleText(std::string& out, std::wstring_view text);
 std::string VisibleText(std::wstring_view text);
 std::string VisibleText(std::string_view utf8);

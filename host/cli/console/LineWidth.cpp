@@ -4,7 +4,10 @@
 #include "host/platform/HostPlatform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -69,10 +72,22 @@ std::size_t OutputLineWidth(bool toStandardOutput)
     return std::max(width.value_or(kDefaultLineWidth), kNarrowestLine);
 }
 
-// Every byte but the continuation bytes begins a character.
+// Every byte but the continuation bytes begins a character. The table
+// measures every cell of every row: eight bytes are counted at a time.
 std::size_t DisplayWidth(std::string_view utf8)
 {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return !IsContinuationByte(c); }));
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t continuations = 0;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= utf8.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, utf8.data() + at, sizeof bytes);
+        // A continuation byte has its top bit set and the one below it clear.
+        continuations += static_cast<std::size_t>(std::popcount(bytes & ~(bytes << 1) & kHighBits));
+    }
+    for (; at < utf8.size(); ++at)
+        continuations += IsContinuationByte(utf8[at]) ? 1 : 0;
+    return utf8.size() - continuations;
 }
 
 std::size_t AppendWrapped(std::string& out, std::string_view text, std::size_t width, std::size_t indent,

@@ -36,4 +36,46 @@ struct Row {
 // What a row holds in one column: nothing (not sent), a record index, a
 // text, a number (metres or decimal degrees) or a flag.
 using Cell = std::variant<std::monostate, int, std::wstring_view, double, bool>;
-Cell CellOf(const Row& row, Column column);
+
+namespace RowCells {
+inline Cell KindCell(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Job: return std::wstring_view(L"job");
+    case RowKind::Station: return std::wstring_view(L"station");
+    case RowKind::Point: return std::wstring_view(L"point");
+    case RowKind::Unnamed: break;
+    }
+    return {};
+}
+
+inline Cell TextCell(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    return std::wstring_view(text);
+}
+
+} // namespace RowCells
+
+// Inline: the table asks for every column of every row.
+inline Cell CellOf(const Row& row, Column column)
+{
+    if (const auto measure = Describe(column).measure) {
+        const std::optional<double>& value = row.measures[static_cast<std::size_t>(*measure)];
+        return value ? Cell(*value) : Cell();
+    }
+    switch (column) {
+    case Column::File: return row.file;
+    case Column::Device: return row.device;
+    case Column::Record: return row.record;
+    case Column::Kind: return RowCells::KindCell(row.kind);
+    case Column::Name: return row.kind == RowKind::Unnamed ? Cell() : Cell(std::wstring_view(row.name));
+    case Column::Code: return RowCells::TextCell(row.code);
+    case Column::Date: return RowCells::TextCell(row.date);
+    case Column::Backsight: return RowCells::TextCell(row.backsight);
+    case Column::AngleMode: return row.angleMode ? Cell(*row.angleMode) : Cell();
+    default: return {};
+    }
+}
+

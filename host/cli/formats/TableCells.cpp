@@ -1,13 +1,15 @@
 #include "host/cli/formats/TableCells.h"
 
-#include "host/recording/SafeText.h"
-
 #include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/Utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -17,71 +19,103 @@ constexpr long long kTenthsPerMinute = 600;
 constexpr double kLargestDmsAngle = 1e12;
 
 constexpr int kLengthDecimals = 3;
-// Below this a double's shortest decimal of at most 3 fraction digits is
-// also its value rounded to 3 fraction digits.
-constexpr double kLargestShortLength = 1e12;
+constexpr long long kMillimetresPerMetre = 1000;
+// Below this a double is within a tenth of a millimetre of the nearest whole
+// millimetre, when it reads as one, and millimetres fit a 64-bit count.
+constexpr double kLargestMillimetreLength = 1e12;
 
-// As printf's %.3f writes it. A measurement of millimetres is mostly a short
-// decimal, written quickly and padded with zeros; others go to to_chars.
-void AppendLength(std::string& out, double metres)
+// std::llround for a value from 0 to 2^63, without a call into the maths
+// library: the fraction x - trunc(x) is exact.
+long long RoundHalfUp(double x)
 {
-    char text[400];
-    if (std::fabs(metres) < kLargestShortLength) {
-        char* end = WriteShortest(text, metres);
-        const std::string_view shortest(text, static_cast<std::size_t>(end - text));
-        const std::size_t point = shortest.find('.');
-        const std::size_t decimals = point == std::string_view::npos ? 0 : shortest.size() - point - 1;
-        if (shortest.find('e') == std::string_view::npos && decimals <= kLengthDecimals) {
-            out.append(shortest);
-            if (point == std::string_view::npos)
-                out += '.';
-            out.append(kLengthDecimals - decimals, '0');
-            return;
-        }
-    }
-    const auto end = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed, kLengthDecimals).ptr;
-    out.append(text, end);
+    const auto whole = static_cast<long long>(x);
+    return x - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
-void AppendTwoDigits(std::string& out, long long value)
+// The length as a count of whole millimetres, when that count written as
+// metres reads back as the same double: then it is also the length rounded
+// to the millimetre. Not for -0.0, whose sign the count loses.
+std::optional<long long> WholeMillimetres(double metres)
 {
-    out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
+    if (!(std::fabs(metres) < kLargestMillimetreLength) || (std::signbit(metres) && metres == 0))
+        return std::nullopt;
+    const long long size = RoundHalfUp(std::fabs(metres) * kMillimetresPerMetre);
+    const long long millimetres = metres < 0 ? -size : size;
+    if (static_cast<double>(millimetres) / kMillimetresPerMetre != metres)
+        return std::nullopt;
+    return millimetres;
 }
 
-void AppendAngle(std::string& text, double degrees)
+// Writes the digits of value, at least two, at out: 07, 59.
+char* WriteTwoDigits(char* out, long long value)
 {
-    if (!(std::fabs(degrees) <= kLargestDmsAngle))
-        return AppendLength(text, degrees);
+    *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+// As printf's %.3f writes it. A measurement of millimetres, most lengths,
+// is written from its integer count; others go to to_chars.
+char* WriteLength(char* out, char* last, double metres)
+{
+    const std::optional<long long> millimetres = WholeMillimetres(metres);
+    if (!millimetres)
+        return std::to_chars(out, last, metres, std::chars_format::fixed, kLengthDecimals).ptr;
+    if (*millimetres < 0)
+        *out++ = '-';
+    const long long whole = std::llabs(*millimetres);
+    out = std::to_chars(out, last, whole / kMillimetresPerMetre).ptr;
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + whole % kMillimetresPerMetre / 100);
+    return WriteTwoDigits(out, whole % 100);
+}
+
+constexpr std::string_view kDegreeSign = "\u00B0";
+
+// Degrees, minutes and seconds, for an angle within kLargestDmsAngle.
+char* WriteDms(char* out, char* last, double degrees)
+{
     // Rounded once, in tenths of a second, so that 59.96" carries into the
     // next minute instead of showing as 60.0".
-    const long long tenths = std::llround(std::fabs(degrees) * kTenthsPerDegree);
+    const long long tenths = RoundHalfUp(std::fabs(degrees) * kTenthsPerDegree);
     if (degrees < 0 && tenths > 0)
-        text += '-';
-    AppendInteger(text, tenths / kTenthsPerDegree);
-    text += "\u00B0";
-    AppendTwoDigits(text, tenths % kTenthsPerDegree / kTenthsPerMinute);
-    text += '\'';
-    AppendTwoDigits(text, tenths % kTenthsPerMinute / 10);
-    text += '.';
-    text += static_cast<char>('0' + tenths % 10);
-    text += '"';
+        *out++ = '-';
+    out = std::to_chars(out, last, tenths / kTenthsPerDegree).ptr;
+    out = std::copy(kDegreeSign.begin(), kDegreeSign.end(), out);
+    out = WriteTwoDigits(out, tenths % kTenthsPerDegree / kTenthsPerMinute);
+    *out++ = '\'';
+    out = WriteTwoDigits(out, tenths % kTenthsPerMinute / 10);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + tenths % 10);
+    *out++ = '"';
+    return out;
+}
+
+// Appends the number as its column shows it and returns its characters: all
+// ASCII but the degree sign.
+std::size_t AppendNumber(std::string& out, Column column, double value)
+{
+    // Room for %.3f of the largest double.
+    char text[400];
+    const bool dms = Describe(column).value == ColumnValue::Angle && std::fabs(value) <= kLargestDmsAngle;
+    char* const end = dms ? WriteDms(text, std::end(text), value) : WriteLength(text, std::end(text), value);
+    out.append(text, end);
+    const auto bytes = static_cast<std::size_t>(end - text);
+    return dms ? bytes - (kDegreeSign.size() - 1) : bytes;
 }
 
 } // namespace
 
-void AppendTableCellText(std::string& out, Column column, const Cell& cell)
+std::size_t AppendTableCellText(std::string& out, Column column, const Cell& cell)
 {
-    if (const auto* text = std::get_if<std::wstring_view>(&cell)) {
-        AppendVisibleText(out, *text);
-    } else if (const auto* value = std::get_if<double>(&cell)) {
-        if (Describe(column).value == ColumnValue::Angle)
-            AppendAngle(out, *value);
-        else
-            AppendLength(out, *value);
-    } else if (const auto* index = std::get_if<int>(&cell)) {
+    if (const auto* text = std::get_if<std::wstring_view>(&cell))
+        return AppendVisibleText(out, *text);
+    const std::size_t begin = out.size();
+    if (const auto* value = std::get_if<double>(&cell))
+        return AppendNumber(out, column, *value);
+    if (const auto* index = std::get_if<int>(&cell))
         AppendInteger(out, *index);
-    } else if (const auto* flag = std::get_if<bool>(&cell)) {
+    else if (const auto* flag = std::get_if<bool>(&cell))
         out += *flag ? "yes" : "no";
-    }
+    return out.size() - begin;
 }

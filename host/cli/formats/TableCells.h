@@ -8,4 +8,5 @@
 // Appends to out the table's text for a cell of the given column, nothing
 // where nothing was sent: angles in degrees, minutes and seconds to a tenth
 // of a second (-12°03'04.5"), lengths in metres to the millimetre (12.345).
-void AppendTableCellText(std::string& out, Column column, const Cell& cell);
+// Returns the characters appended.
+std::size_t AppendTableCellText(std::string& out, Column column, const Cell& cell);

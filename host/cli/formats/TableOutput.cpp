@@ -15,7 +15,6 @@ namespace {
 
 // The columns a row holds, the file and its device left to the heading.
 constexpr std::span<const ColumnInfo> kTableColumns = kRecordColumns;
-constexpr std::size_t kCellCount = kTableColumns.size();
 
 constexpr std::size_t CellOfColumn(Column column)
 {
@@ -58,16 +57,6 @@ std::string Heading(const ColumnInfo& column)
     return heading;
 }
 
-// "label value", a length with its unit: an angle carries its own.
-void AppendDetail(std::string& details, const ColumnInfo& column, std::string_view value)
-{
-    if (!details.empty())
-        details += '\n';
-    details.append(column.label).append(" ").append(value);
-    if (column.value == ColumnValue::Length)
-        details.append(" ").append(column.unit);
-}
-
 // The width of a line of these columns, 0 for one not shown.
 std::size_t LineWidthOf(const std::vector<std::size_t>& widths)
 {
@@ -86,58 +75,20 @@ std::size_t DigitCount(std::uintmax_t value)
     return digits;
 }
 
-// The width of the details, one a line of the text, written comma-separated.
-std::size_t DetailsWidth(std::string_view details)
-{
-    std::size_t width = 0;
-    for (std::size_t begin = 0; begin <= details.size();) {
-        const std::size_t end = std::min(details.find('\n', begin), details.size());
-        width += (begin > 0 ? kDetailGap.size() : 0) + DisplayWidth(details.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    return width;
-}
-
-// Ends the line just written, which holds used characters, with the
-// details, one a line of the text, comma-separated. They follow the table's
-// last column when all of them fit there, never under another column's
-// heading; else they go on lines of their own, indented, a detail that would
-// pass the line's end (its comma included) on to the next line, and one
-// wider than such a line broken where it ends.
-void AppendDetails(std::string& out, std::size_t used, std::size_t tableEnd, std::string_view details,
-                   std::size_t indent, std::size_t lineWidth)
-{
-    out.pop_back(); // the line's end
-    const std::size_t after = std::max(used, tableEnd) + kGap.size();
-    const bool besideTheRow = after + DetailsWidth(details) <= lineWidth;
-    out.append(besideTheRow ? after - used : 0, ' ');
-    used = besideTheRow ? after : indent;
-    if (!besideTheRow)
-        out.append("\n").append(indent, ' ');
-    for (std::size_t begin = 0; begin <= details.size();) {
-        const std::size_t end = std::min(details.find('\n', begin), details.size());
-        const std::string_view item = details.substr(begin, end - begin);
-        const std::string_view lead = begin == 0 ? std::string_view() : kDetailGap;
-        const std::size_t width = DisplayWidth(item);
-        const std::size_t comma = end < details.size() ? 1 : 0; // after all but the last
-        if (used + lead.size() + width + comma <= lineWidth) {
-            out.append(lead).append(item);
-            used += lead.size() + width;
-        } else {
-            out.append(",\n").append(indent, ' ');
-            used = indent + width <= lineWidth ? (out.append(item), indent + width)
-                                               : AppendWrapped(out, item, lineWidth, indent, indent);
-        }
-        begin = end + 1;
-    }
-    out += '\n';
-}
-
 } // namespace
 
 CTableOutput::CTableOutput(COutputBuffer& out, std::size_t lineWidth)
-    : m_out(out), m_lineWidth(lineWidth), m_grid(kCellCount), m_filled(kCellCount), m_cells(kCellCount)
+    : m_out(out), m_lineWidth(lineWidth), m_grid(kCellCount), m_filled(kCellCount)
 {
+    // "label value", a length with its unit: an angle carries its own.
+    for (std::size_t k = 0; k < kCellCount; ++k) {
+        const ColumnInfo& column = kTableColumns[k];
+        DetailLabel& label = m_detailLabels[k];
+        label.before = std::string(column.label) + ' ';
+        if (column.value == ColumnValue::Length)
+            label.after = std::string(" ") + column.unit;
+        label.width = DisplayWidth(label.before) + DisplayWidth(label.after);
+    }
 }
 
 void CTableOutput::BeginFile(const FileReport& report)
@@ -147,26 +98,38 @@ void CTableOutput::BeginFile(const FileReport& report)
 
 void CTableOutput::WriteRow(const Row& row)
 {
-    for (std::size_t k = 0; k < kCellCount; ++k) {
-        m_cells[k].clear();
-        AppendTableCellText(m_cells[k], kTableColumns[k].column, CellOf(row, kTableColumns[k].column));
-    }
+    std::array<GridCell, kCellCount> cells;
+    FormatCells(row, cells);
     if (m_streaming) {
-        std::array<std::string_view, kCellCount> cells;
-        std::copy(m_cells.begin(), m_cells.end(), cells.begin());
         AppendLine(cells);
         m_out.Commit();
         return;
     }
     for (std::size_t k = 0; k < kCellCount; ++k) {
-        m_filled[k] += m_cells[k].empty() ? 0 : 1;
-        m_grid.Add(m_cells[k]);
+        m_filled[k] += cells[k].text.empty() ? 0 : 1;
+        m_grid.Add(cells[k]);
     }
     if (++m_previewRows == kPreviewRows) {
         m_streaming = true;
         WritePreview();
         m_out.Commit();
     }
+}
+
+// All cells of a row are written into one buffer, kept from row to row, and
+// each measured once.
+void CTableOutput::FormatCells(const Row& row, std::span<GridCell, kCellCount> cells)
+{
+    std::array<std::size_t, kCellCount> ends;
+    m_cellText.clear();
+    for (std::size_t k = 0; k < kCellCount; ++k) {
+        const Cell cell = CellOf(row, kTableColumns[k].column);
+        if (!std::holds_alternative<std::monostate>(cell))
+            cells[k].width = AppendTableCellText(m_cellText, kTableColumns[k].column, cell);
+        ends[k] = m_cellText.size();
+    }
+    for (std::size_t k = 0, begin = 0; k < kCellCount; begin = ends[k++])
+        cells[k].text = std::string_view(m_cellText.data() + begin, ends[k] - begin);
 }
 
 // A file's heading waits for its first line of rows or its end: a file that
@@ -196,14 +159,24 @@ void CTableOutput::WritePreview()
         return;
     }
     ChooseColumns();
-    std::array<std::string_view, kCellCount> cells;
+    std::array<GridCell, kCellCount> cells;
     std::vector<std::string> headings(kCellCount);
-    for (std::size_t k = 0; k < kCellCount; ++k)
-        cells[k] = headings[k] = Heading(kTableColumns[k]);
-    AppendGridLine(text, cells, m_shown, m_widths);
+    std::size_t headingBytes = 0;
+    for (std::size_t k = 0; k < kCellCount; ++k) {
+        headings[k] = Heading(kTableColumns[k]);
+        cells[k] = {headings[k], DisplayWidth(headings[k])};
+        headingBytes += headings[k].size();
+    }
+    {
+        CTextAppender line(text, m_tableEnd + headingBytes + 1);
+        AppendGridLine(line, cells, m_shown, m_widths);
+        line.Append(1, '\n');
+    }
     for (std::size_t row = 0; row < m_grid.Rows(); ++row) {
-        for (std::size_t k = 0; k < kCellCount; ++k)
-            cells[k] = m_grid.Cell(row, k);
+        for (std::size_t k = 0; k < kCellCount; ++k) {
+            const std::string_view cell = m_grid.Cell(row, k);
+            cells[k] = {cell, DisplayWidth(cell)};
+        }
         AppendLine(cells);
     }
     m_grid.Clear();
@@ -255,21 +228,99 @@ void CTableOutput::ChooseColumns()
 
 // A value its column cannot hold, or whose column is not shown, joins the
 // details.
-void CTableOutput::AppendLine(std::span<const std::string_view> cells)
+void CTableOutput::AppendLine(std::span<const GridCell, kCellCount> cells)
 {
-    std::array<std::string_view, kCellCount> inColumns{};
+    std::array<GridCell, kCellCount> inColumns{};
     m_details.clear();
+    // The line's spaces and its end, the cells' text, then the details'
+    // labels, separators and indents.
+    std::size_t room = m_tableEnd + 1;
     for (std::size_t k = 0; k < kCellCount; ++k) {
-        if (cells[k].empty())
+        if (cells[k].text.empty())
             continue;
-        // A text has no more characters than bytes: most cells need no count.
-        if (cells[k].size() <= m_widths[k] || DisplayWidth(cells[k]) <= m_widths[k])
+        room += cells[k].text.size();
+        if (cells[k].width <= m_widths[k]) {
             inColumns[k] = cells[k];
-        else
-            AppendDetail(m_details, kTableColumns[k], cells[k]);
+            continue;
+        }
+        m_details.push_back({k, cells[k]});
+        const DetailLabel& label = m_detailLabels[k];
+        room += label.before.size() + label.after.size() + kDetailGap.size() + m_detailsIndent;
     }
-    std::string& text = m_out.Text();
+    if (!m_details.empty())
+        room += m_tableEnd + kGap.size() + 1 + m_detailsIndent;
+    CTextAppender text(m_out.Text(), room);
     const std::size_t used = AppendGridLine(text, inColumns, m_shown, m_widths);
     if (!m_details.empty())
-        AppendDetails(text, used, m_tableEnd, m_details, m_detailsIndent, m_lineWidth);
+        AppendDetails(text, used);
+    text.Append(1, '\n');
+}
+
+std::size_t CTableOutput::DetailWidth(const Detail& detail) const
+{
+    return m_detailLabels[detail.column].width + detail.value.width;
+}
+
+void CTableOutput::AppendDetail(CTextAppender& out, const Detail& detail) const
+{
+    const DetailLabel& label = m_detailLabels[detail.column];
+    out.Append(label.before);
+    out.Append(detail.value.text);
+    out.Append(label.after);
+}
+
+// Continues the line just written, which holds used characters, with the
+// details, comma-separated. They follow the table's last column when all of
+// them fit there, never under another column's heading; else they go on
+// lines of their own, indented, a detail that would pass the line's end (its
+// comma included) on to the next line, and one wider than such a line
+// broken where it ends.
+void CTableOutput::AppendDetails(CTextAppender& out, std::size_t used)
+{
+    std::size_t detailsWidth = kDetailGap.size() * (m_details.size() - 1);
+    for (const Detail& detail : m_details)
+        detailsWidth += DetailWidth(detail);
+    const std::size_t after = std::max(used, m_tableEnd) + kGap.size();
+    const bool besideTheRow = after + detailsWidth <= m_lineWidth;
+    if (besideTheRow) {
+        out.Append(after - used, ' ');
+        used = after;
+    } else {
+        out.Append(1, '\n');
+        out.Append(m_detailsIndent, ' ');
+        used = m_detailsIndent;
+    }
+    for (std::size_t i = 0; i < m_details.size(); ++i) {
+        const std::string_view lead = i == 0 ? std::string_view() : kDetailGap;
+        const std::size_t width = DetailWidth(m_details[i]);
+        const std::size_t comma = i + 1 < m_details.size() ? 1 : 0; // after all but the last
+        if (used + lead.size() + width + comma <= m_lineWidth) {
+            out.Append(lead);
+            AppendDetail(out, m_details[i]);
+            used += lead.size() + width;
+            continue;
+        }
+        out.Append(",\n");
+        out.Append(m_detailsIndent, ' ');
+        if (m_detailsIndent + width <= m_lineWidth) {
+            AppendDetail(out, m_details[i]);
+            used = m_detailsIndent + width;
+        } else {
+            used = AppendWideDetail(out, m_details[i]);
+        }
+    }
+}
+
+// A detail wider than a line of its own, broken where the line ends.
+std::size_t CTableOutput::AppendWideDetail(CTextAppender& out, const Detail& detail) const
+{
+    std::string text;
+    {
+        CTextAppender pieces(text, 0);
+        AppendDetail(pieces, detail);
+    }
+    std::string wrapped;
+    const std::size_t used = AppendWrapped(wrapped, text, m_lineWidth, m_detailsIndent, m_detailsIndent);
+    out.Append(wrapped);
+    return used;
 }

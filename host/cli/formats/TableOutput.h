@@ -32,10 +32,23 @@ public:
     void Finish() override {}
 
 private:
+    static constexpr std::size_t kCellCount = kRecordColumns.size();
+
+    // A value shown among the details: its column and its text.
+    struct Detail {
+        std::size_t column;
+        GridCell value;
+    };
+
+    void FormatCells(const Row& row, std::span<GridCell, kCellCount> cells);
     // The file's heading, then the rows held in the columns they choose.
     void WritePreview();
     void ChooseColumns();
-    void AppendLine(std::span<const std::string_view> cells);
+    void AppendLine(std::span<const GridCell, kCellCount> cells);
+    std::size_t DetailWidth(const Detail& detail) const;
+    void AppendDetail(CTextAppender& out, const Detail& detail) const;
+    void AppendDetails(CTextAppender& out, std::size_t used);
+    std::size_t AppendWideDetail(CTextAppender& out, const Detail& detail) const;
 
     COutputBuffer& m_out;
     std::size_t m_lineWidth;
@@ -48,6 +61,13 @@ private:
     std::vector<std::size_t> m_widths; // by column; 0: not shown as a column
     std::size_t m_tableEnd = 0; // where the last column shown ends
     std::size_t m_detailsIndent = 0;
-    std::vector<std::string> m_cells; // the row being written, by column
-    std::string m_details;
+    // By column: a detail's text before and after its value, and their width.
+    struct DetailLabel {
+        std::string before;
+        std::string after;
+        std::size_t width = 0;
+    };
+    std::array<DetailLabel, kCellCount> m_detailLabels;
+    std::string m_cellText; // the row being written, every cell's text
+    std::vector<Detail> m_details; // the row being written's
 };

@@ -1,7 +1,5 @@
 #include "host/cli/formats/TextGrid.h"
 
-#include "host/cli/console/LineWidth.h"
-
 #include <algorithm>
 
 namespace {
@@ -10,36 +8,35 @@ constexpr std::string_view kGap = "  ";
 
 } // namespace
 
-std::size_t AppendGridLine(std::string& out, std::span<const std::string_view> cells,
-                           const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths)
+std::size_t AppendGridLine(CTextAppender& out, std::span<const GridCell> cells, const std::vector<GridColumn>& columns,
+                           const std::vector<std::size_t>& widths)
 {
     std::size_t pending = 0; // padding not yet written, dropped at the end of the line
     std::size_t lineWidth = 0;
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        const std::string_view text = cells[columns[k].index];
-        const std::size_t width = DisplayWidth(text);
-        const std::size_t padding = widths[columns[k].index] > width ? widths[columns[k].index] - width : 0;
+        const GridCell& cell = cells[columns[k].index];
+        const std::size_t padding = widths[columns[k].index] > cell.width ? widths[columns[k].index] - cell.width : 0;
         if (k > 0)
             pending += kGap.size();
         if (columns[k].align == Align::Right)
             pending += padding;
-        if (!text.empty()) {
-            out.append(pending, ' ').append(text);
-            lineWidth += pending + width;
+        if (!cell.text.empty()) {
+            out.Append(pending, ' ');
+            out.Append(cell.text);
+            lineWidth += pending + cell.width;
             pending = 0;
         }
         if (columns[k].align == Align::Left)
             pending += padding;
     }
-    out += '\n';
     return lineWidth;
 }
 
-void CTextGrid::Add(std::string_view cell)
+void CTextGrid::Add(const GridCell& cell)
 {
     std::size_t& width = m_widths[m_ends.size() % m_widths.size()];
-    width = std::max(width, DisplayWidth(cell));
-    m_text.append(cell);
+    width = std::max(width, cell.width);
+    m_text.append(cell.text);
     m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
 }
 

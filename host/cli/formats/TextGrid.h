@@ -2,6 +2,8 @@
 // widest cell. The cells of all rows are kept in one block of text.
 #pragma once
 
+#include "host/cli/formats/TextAppender.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,19 +17,27 @@ struct GridColumn {
     Align align;
 };
 
+// A cell's UTF-8 text and its width in characters, measured once.
+struct GridCell {
+    std::string_view text;
+    std::size_t width = 0;
+};
+
 // Appends one line of the given columns, in that order, two spaces apart,
-// each padded to its width, without blanks at the end; cells holds every
-// column's text by its index. Returns the line's width in characters.
-std::size_t AppendGridLine(std::string& out, std::span<const std::string_view> cells,
-                           const std::vector<GridColumn>& columns, const std::vector<std::size_t>& widths);
+// each padded to its width, without blanks or a line end at the end; cells
+// holds every column's cell by its index. Returns the line's width in
+// characters. Its spaces take no more bytes than the widths and gaps of the
+// columns, its text no more than the cells'.
+std::size_t AppendGridLine(CTextAppender& out, std::span<const GridCell> cells, const std::vector<GridColumn>& columns,
+                           const std::vector<std::size_t>& widths);
 
 class CTextGrid {
 public:
     explicit CTextGrid(std::size_t columnCount) : m_widths(columnCount, 0) {}
 
-    // Adds a UTF-8 cell to the last row, or begins a new row when the last
-    // is full.
-    void Add(std::string_view cell);
+    // Adds a cell to the last row, or begins a new row when the last is
+    // full.
+    void Add(const GridCell& cell);
     bool Empty() const { return m_ends.empty(); }
     void Clear();
     // Each column's width: its widest cell's.
