@@ -1,11 +1,11 @@
 #include "platform/MappedLineReader.h"
 
+#include "platform/FindByte.h"
 #include "platform/TextFile.h"
 
 #include "resources/Instruments.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Platform {
 namespace {
@@ -18,7 +18,7 @@ constexpr std::size_t kClearStretch = std::size_t{1} << 16;
 
 const char* Find(const char* begin, const char* end, char byte)
 {
-    return static_cast<const char*>(std::memchr(begin, byte, static_cast<std::size_t>(end - begin)));
+    return FindByte(begin, byte, static_cast<std::size_t>(end - begin));
 }
 
 // A line's stored bytes as the text mode yields them: a CR before its LF is
