@@ -1,9 +1,7 @@
 #include "boundary/GuardedHostObjects.h"
 
 #include "boundary/Guards.h"
-
-#include <atomic>
-#include <new>
+#include "sdk/SpareBlock.h"
 
 namespace Boundary {
 
@@ -24,34 +22,8 @@ I* WrapReference(I* host)
     }
 }
 
-// One memory block kept for the next object of a class; any thread may take
-// or give it.
-class CSpareBlock {
-public:
-    CSpareBlock() = default;
-    CSpareBlock(const CSpareBlock&) = delete;
-    CSpareBlock& operator=(const CSpareBlock&) = delete;
-    ~CSpareBlock() { ::operator delete(m_block.load()); }
-
-    void* Take(std::size_t bytes)
-    {
-        void* block = m_block.exchange(nullptr);
-        return block ? block : ::operator new(bytes);
-    }
-
-    void Give(void* block) noexcept
-    {
-        void* none = nullptr;
-        if (!m_block.compare_exchange_strong(none, block))
-            ::operator delete(block);
-    }
-
-private:
-    std::atomic<void*> m_block = nullptr;
-};
-
 template <class I>
-CSpareBlock g_spareConverter;
+Plugin::CSpareBlock g_spareConverter;
 
 } // namespace
 

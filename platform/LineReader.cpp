@@ -1,6 +1,6 @@
 #include "platform/LineReader.h"
 
-#include <cstring>
+#include "platform/FindByte.h"
 
 namespace Platform {
 namespace {
@@ -49,13 +49,13 @@ bool CLineReader::NextPiece(std::string_view& piece, std::size_t most, bool& end
         m_inLine = true;
         const char* begin = m_buffer.get() + m_position;
         const std::size_t available = m_size - m_position;
-        const auto* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', available));
+        const auto* lineEnd = FindByte(begin, '\n', available);
         const std::size_t lineBytes = lineEnd ? static_cast<std::size_t>(lineEnd - begin) : available;
         const bool fills = !m_lineHasZero && lineBytes > most - m_joined.size();
         const std::size_t taken = fills ? most - m_joined.size() : lineBytes;
         std::size_t kept = 0;
         if (!m_lineHasZero) {
-            const auto* zero = static_cast<const char*>(std::memchr(begin, '\0', taken));
+            const auto* zero = FindByte(begin, '\0', taken);
             m_lineHasZero = zero != nullptr;
             kept = zero ? static_cast<std::size_t>(zero - begin) : taken;
         }

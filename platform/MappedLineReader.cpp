@@ -1,11 +1,11 @@
 #include "platform/MappedLineReader.h"
 
+#include "platform/FindByte.h"
 #include "platform/TextFile.h"
 
 #include "resources/Instruments.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Platform {
 namespace {
@@ -19,8 +19,8 @@ constexpr std::size_t kClearStretch = std::size_t{1} << 16;
 // The first byte in [begin, end) that is byte, or end.
 const char* FindOrEnd(const char* begin, const char* end, char byte)
 {
-    const void* found = std::memchr(begin, byte, static_cast<std::size_t>(end - begin));
-    return found ? static_cast<const char*>(found) : end;
+    const char* found = FindByte(begin, byte, static_cast<std::size_t>(end - begin));
+    return found ? found : end;
 }
 
 // A line's stored bytes as the text mode yields them: a CR before its LF is

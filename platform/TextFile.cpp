@@ -2,6 +2,7 @@
 // no such mode, and for a reader that must see the bytes it translates.
 #include "platform/TextFile.h"
 
+#include "platform/FindByte.h"
 #include "resources/Instruments.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ std::size_t DropPairedCarriageReturns(char* buffer, std::size_t count)
 {
     std::size_t kept = 0;
     for (std::size_t begin = 0; begin < count;) {
-        const auto* found = static_cast<const char*>(std::memchr(buffer + begin, '\r', count - begin));
+        const auto* found = FindByte(buffer + begin, '\r', count - begin);
         const std::size_t cr = found ? static_cast<std::size_t>(found - buffer) : count;
         const bool paired = cr + 1 < count && buffer[cr + 1] == '\n';
         // The run up to the CR, and the CR itself unless it is dropped.
@@ -56,7 +57,7 @@ std::size_t CTextFile::Read(char* buffer, std::size_t size)
 
 std::size_t CTextFile::EndAtCtrlZ(const char* buffer, std::size_t count)
 {
-    const auto* stop = static_cast<const char*>(std::memchr(buffer, DeviceType::kEndOfInput, count));
+    const auto* stop = FindByte(buffer, DeviceType::kEndOfInput, count);
     if (!stop) {
         if (m_sink)
             m_sink->OnBytes({buffer, count});

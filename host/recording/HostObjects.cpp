@@ -1,6 +1,7 @@
 #include "host/recording/HostObjects.h"
 
 #include "host/recording/ValueReading.h"
+#include "sdk/SpareBlock.h"
 
 #include <optional>
 #include <string_view>
@@ -67,6 +68,11 @@ class CHostConverter final : public CHostObject<I> {
 public:
     CHostConverter(CHostObjects& objects, Reader reader) : CHostObject<I>(objects), m_reader(reader) {}
 
+    // The plug-in asks for a new converter nearly every record and then
+    // releases the one it had: the block of that one serves the next.
+    static void* operator new(std::size_t bytes) { return s_spare.Take(bytes); }
+    static void operator delete(void* block, std::size_t) noexcept { s_spare.Give(block); }
+
     bool Convert(const wchar_t* text, double* value) override
     {
         // The text's length is found once, for the reader and the report.
@@ -79,6 +85,8 @@ public:
     }
 
 private:
+    static inline Plugin::CSpareBlock s_spare;
+
     Reader m_reader;
 };
 

@@ -1,5 +1,6 @@
 #include "host/cli/checks/FileBytes.h"
 
+#include "platform/FindByte.h"
 #include "resources/Instruments.h"
 
 #include <algorithm>
@@ -40,12 +41,20 @@ bool LooksLikeUtf16(std::string_view first)
     return first.size() >= 4 && static_cast<std::size_t>(zeros) * 3 > first.size();
 }
 
-// Found line by line with memchr, faster than a count of every byte on lines
-// of a hundred bytes.
+// The offset of the first byte from i on that equals byte; the block's size
+// for none.
+std::size_t Find(std::string_view block, char byte, std::size_t i)
+{
+    const char* found = Platform::FindByte(block.data() + i, byte, block.size() - i);
+    return found ? static_cast<std::size_t>(found - block.data()) : block.size();
+}
+
+// Found line by line, faster than a count of every byte on lines of a
+// hundred bytes.
 long long CountLineFeeds(std::string_view text)
 {
     long long count = 0;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+    for (std::size_t at = Find(text, '\n', 0); at != text.size(); at = Find(text, '\n', at + 1))
         ++count;
     return count;
 }
@@ -119,7 +128,7 @@ void CFileByteChecks::OnBytes(std::string_view block)
 
 std::size_t CFileByteChecks::SkipToZero(std::string_view block, std::size_t i)
 {
-    const std::size_t event = std::min(block.find('\0', i), block.size());
+    const std::size_t event = Find(block, '\0', i);
     const long long lineFeeds = CountLineFeeds(block.substr(i, event - i));
     m_line += lineFeeds;
     m_lineFeeds += lineFeeds;
