@@ -46,11 +46,16 @@ TEST_P(WarningsTest, NamesTheProblemWhereItIs)
     CTa5Import program;
     program.SetLineWidth(200); // the summary of a file in the temporary folder on one line
     const std::string path = file.Path().string();
+    // As the plug-in reads the file itself: a UTF-8 file is not converted.
+    const auto run = [&](std::vector<std::string> options) {
+        options.insert(options.end(), {"--device", "3TA5", "--encoding", "cp1251", path});
+        return program.Run(options);
+    };
 
-    const RunResult plain = program.Run({"--device", "3TA5", "--format", "json", path});
-    const RunResult strict = program.Run({"--device", "3TA5", "--strict", "--format", "summary", path});
-    const RunResult quiet = program.Run({"--device", "3TA5", "--quiet", "--format", "summary", path});
-    const RunResult quietStrict = program.Run({"--device", "3TA5", "-q", "--strict", "--format", "summary", path});
+    const RunResult plain = run({"--format", "json"});
+    const RunResult strict = run({"--strict", "--format", "summary"});
+    const RunResult quiet = run({"--quiet", "--format", "summary"});
+    const RunResult quietStrict = run({"-q", "--strict", "--format", "summary"});
 
     EXPECT_EQ(plain.status, 0);
     EXPECT_THAT(plain.err, HasSubstr(path + GetParam().warning + "\n"));

@@ -27,6 +27,13 @@ bool IsNamedPipe(const std::filesystem::path& path)
 
 } // namespace
 
+CInputFileError CopyError(const std::string& name, const HostPlatform::TemporaryFolder& folder,
+                          const std::string& reason)
+{
+    return CInputFileError(name + ": cannot copy it to a temporary file in " + DisplayPath(folder.path)
+                           + (folder.variable.empty() ? "" : " (" + folder.variable + ")") + ": " + reason);
+}
+
 bool IsStandardInput(std::string_view argument)
 {
     return argument == "-";
@@ -54,11 +61,7 @@ void CInputFile::CopyToTemporary(std::FILE* input)
     const std::string name = VisibleText(m_name);
     const HostPlatform::TemporaryFolder folder = HostPlatform::TemporaryFilesFolder();
     HostPlatform::CTemporaryFile& copy = m_copy.emplace(folder.path, kCopyPrefix);
-    const auto cannotCopy = [&] {
-        return CInputFileError(name + ": cannot copy it to a temporary file in " + DisplayPath(folder.path)
-                               + (folder.variable.empty() ? "" : " (" + folder.variable + ")") + ": "
-                               + copy.Error());
-    };
+    const auto cannotCopy = [&] { return CopyError(name, folder, copy.Error()); };
     if (!copy.Created())
         throw cannotCopy();
     std::string block(kBlockSize, '\0');
