@@ -1,13 +1,14 @@
 #include "bench/DataGenerator.h"
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
+#include "resources/Instruments.h"
 
 #include <charconv>
 #include <string_view>
 
 namespace {
 
-constexpr std::size_t kWordLength = 12;
+using DeviceType::kWordLength;
 constexpr std::size_t kFlushSize = 1 << 20;
 
 // Cyrillic capital letters А to Я are the bytes 0xC0 to 0xDF of code page 1251.

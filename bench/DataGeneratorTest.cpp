@@ -2,9 +2,9 @@
 // every kind of record in both angle units, all of it read by the plug-in and
 // the host's converters as a field crew's file would be.
 #include "bench/DataGenerator.h"
-#include "host/FileList.h"
-#include "host/RecordingHost.h"
-#include "host/SettingsStore.h"
+#include "host/recording/FileList.h"
+#include "host/recording/RecordingHost.h"
+#include "host/recording/SettingsStore.h"
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
 #include "resources/Instruments.h"

@@ -1,9 +1,9 @@
 // The whole import of a generated file, as a host runs it: the plug-in
 // library loaded by path, CreatePlugin, LoadSettings, Import, with the minimal
 // host. The whole file a iteration, reported in records and bytes per second.
-#include "host/FileList.h"
-#include "host/PluginLibrary.h"
-#include "host/SettingsStore.h"
+#include "host/recording/FileList.h"
+#include "host/recording/PluginLibrary.h"
+#include "host/recording/SettingsStore.h"
 #include "bench/BenchData.h"
 #include "bench/MinimalHost.h"
 #include "resources/Instruments.h"

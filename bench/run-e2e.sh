@@ -21,13 +21,9 @@ cd "$(dirname "$0")/.."
 
 records=${RECORDS:-1000000}
 runs=${RUNS:-5}
+source bench/timing.sh
 
-if [[ -z ${BIN:-} ]]; then
-    cmake --preset release -DTA5_BUILD_BENCHMARKS=ON >/dev/null
-    cmake --build --preset release >/dev/null
-fi
-bin=${BIN:-build/release/bin}
-
+bin=$(measured_bin)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -35,25 +31,9 @@ trap 'rm -rf "$work"' EXIT
 # discarded; one run beforehand warms the page cache.
 median_seconds() {
     "$@" >/dev/null
-    local times=()
     for ((i = 0; i < runs; i++)); do
-        local start end
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        times+=($((end - start)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.4f", t[int((NR + 1) / 2)] / 1e9 }'
-}
-
-# Peak resident memory of one run of a command, in bytes.
-peak_rss_bytes() {
-    /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 * 1024 }'
-}
-
-# Says whether a figure meets its target: met "value >= target" or "value <= target".
-met() {
-    awk -v v="$1" -v t="$3" -v op="$2" 'BEGIN { ok = op == ">=" ? v >= t : v <= t; print ok ? "met" : "MISSED" }'
+        run_nanoseconds "$@"
+    done | min_and_median | awk '{ print $2 }'
 }
 
 write_file() {

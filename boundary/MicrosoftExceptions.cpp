@@ -1,7 +1,8 @@
 #include "boundary/MicrosoftExceptions.h"
+#include "boundary/PluginCallCatching.h"
 
 #include "sdk/HResultException.h"
-#include "plugin/services/HResultError.h"
+#include "services/HResultError.h"
 
 #include <malloc.h>
 
@@ -245,6 +246,23 @@ private:
     _CxxThrowException(object, &info);
 }
 
+// The HRESULT of a Plugin::CHResultException the plug-in raised, nothing
+// for an object of any other type. Releases the object.
+std::optional<HRESULT> TakePluginFailure(CThrownObject& thrown)
+{
+    if (!thrown.object)
+        return std::nullopt;
+    const auto& info = *static_cast<const CThrowInfo*>(thrown.throwInfo);
+    const auto& type = *At<CTypeDescriptor<sizeof kHResultExceptionName>>(
+        thrown.imageBase, ThrownType(info, thrown.imageBase).type);
+    std::optional<HRESULT> code;
+    if (std::strncmp(type.decoratedName, kHResultExceptionName, sizeof kHResultExceptionName) == 0)
+        code = static_cast<const Plugin::CHResultException*>(thrown.object)->Code();
+    DestroyObject(info, thrown.imageBase, thrown.object);
+    std::free(std::exchange(thrown.object, nullptr));
+    return code;
+}
+
 } // namespace
 
 namespace Boundary::Detail {
@@ -276,21 +294,6 @@ CFailure TakeCurrentFailure() noexcept
     }
 }
 
-std::optional<HRESULT> TakePluginFailure(CThrownObject& thrown)
-{
-    if (!thrown.object)
-        return std::nullopt;
-    const auto& info = *static_cast<const CThrowInfo*>(thrown.throwInfo);
-    const auto& type = *At<CTypeDescriptor<sizeof kHResultExceptionName>>(
-        thrown.imageBase, ThrownType(info, thrown.imageBase).type);
-    std::optional<HRESULT> code;
-    if (std::strncmp(type.decoratedName, kHResultExceptionName, sizeof kHResultExceptionName) == 0)
-        code = static_cast<const Plugin::CHResultException*>(thrown.object)->Code();
-    DestroyObject(info, thrown.imageBase, thrown.object);
-    std::free(std::exchange(thrown.object, nullptr));
-    return code;
-}
-
 void RaiseToHost(CFailure& failure)
 {
     if (failure.host.sameRuntime)
@@ -301,3 +304,15 @@ void RaiseToHost(CFailure& failure)
 }
 
 } // namespace Boundary::Detail
+
+namespace Boundary {
+
+CPluginCallEnd CallPluginCatchingFailure(void (*call)(void*), void* context)
+{
+    Detail::CThrownObject thrown;
+    if (!Detail::CallCatchingMicrosoftException(call, context, &thrown))
+        return {};
+    return {true, TakePluginFailure(thrown)};
+}
+
+} // namespace Boundary

@@ -8,7 +8,6 @@
 #include "sdk/Types.h"
 
 #include <exception>
-#include <optional>
 
 namespace Boundary::Detail {
 
@@ -65,12 +64,6 @@ void CallCarryingHostExceptions(Call& call)
     }
     CarryMicrosoftException(thrown);
 }
-
-// For a host of another runtime than Microsoft's, which calls the plug-in
-// through CallCatchingMicrosoftException: the HRESULT of a
-// Plugin::CHResultException the plug-in raised, nothing for an object of any
-// other type. Releases the object.
-std::optional<HRESULT> TakePluginFailure(CThrownObject& thrown);
 
 // The failure of the exception being handled: a carried host exception as
 // it is; CHResultError its code, std::bad_alloc E_OUTOFMEMORY, any other

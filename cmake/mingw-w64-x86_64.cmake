@@ -24,4 +24,4 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
 
 # Built programs run under Wine, with the ANSI code page the plug-in is
 # tested in.
-set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run.sh)

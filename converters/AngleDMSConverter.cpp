@@ -6,7 +6,7 @@
 #include <boost/algorithm/string/trim.hpp>
 
 CAngleDMSConverter::CAngleDMSConverter(Plugin::IConverterProvider* provider)
-    : CWrappingConverter(provider ? provider->GetAngleConverter(kFormatCode) : nullptr)
+    : CWrappingConverter(AskAngleConverter(provider, kFormatCode))
 {
 }
 

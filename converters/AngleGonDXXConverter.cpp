@@ -3,7 +3,7 @@
 #include "converters/TextRewriting.h"
 
 CAngleGonDXXConverter::CAngleGonDXXConverter(Plugin::IConverterProvider* provider, int formatCode)
-    : CWrappingConverter(provider ? provider->GetAngleConverter(formatCode) : nullptr)
+    : CWrappingConverter(AskAngleConverter(provider, formatCode))
 {
 }
 

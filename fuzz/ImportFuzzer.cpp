@@ -7,11 +7,9 @@
 // must also equal those of its lines converted first, as a multi-byte code
 // page has them read.
 #include "tests/oracles/CheckedHost.h"
-#include "host/FileList.h"
-#include "host/SettingsStore.h"
+#include "host/recording/FileList.h"
+#include "host/recording/SettingsStore.h"
 #include "import/RecordReading.h"
-#include "parsers/Parser3TA5.h"
-#include "parsers/Parser4TA5.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryFile.h"
 #include "resources/Instruments.h"
@@ -47,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     const CMemoryFile file(data + 1, size - 1);
     CSettingsStore settings;
-    settings.Set(DeviceType::kKey, static_cast<int>(data[0]) - '0');
+    const int deviceType = static_cast<int>(data[0]) - '0';
+    settings.Set(DeviceType::kKey, deviceType);
     CFileList files({file.Path(), file.Path()});
     CCheckedHost host;
 
@@ -59,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheckNoFaults(host.Faults());
     FuzzCheck(host.FileDigests().size() == 2 && host.FileDigests()[0] == host.FileDigests()[1],
               "the second import of the same file differs from the first");
-    CheckRecordForms(file, data[0] == '0' ? CParser3TA5::kRecordLength : CParser4TA5::kRecordLength);
+    CheckRecordForms(file, DeviceType::RecordLength(deviceType));
     return 0;
 }

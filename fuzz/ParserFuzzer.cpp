@@ -3,8 +3,8 @@
 // text) and split at line feeds into records of any length and content. A
 // parser reports only what records hold, never the driver's calls, and leaves
 // every host reference returned when it is destroyed.
-#include "host/HostOps.h"
-#include "host/RecordingHost.h"
+#include "host/recording/HostOps.h"
+#include "host/recording/RecordingHost.h"
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
 #include "platform/Utf8.h"

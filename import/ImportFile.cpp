@@ -5,34 +5,46 @@
 
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
-#include "plugin/services/Texts.h"
+#include "services/Texts.h"
+#include "resources/Instruments.h"
 #include "resources/Messages.h"
 #include "import/Progress.h"
 #include "import/RecordReading.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
-// Device type 0 is the 3TA5; every other value imports as the 4TA5.
 std::unique_ptr<IParser> CreateParser(int deviceType, Plugin::IImportTarget* target)
 {
-    if (deviceType == 0)
+    if (DeviceType::Is3TA5(deviceType))
         return std::make_unique<CParser3TA5>(target);
     return std::make_unique<CParser4TA5>(target);
 }
 
-void ParseRecords(const CRecordList& records, IParser& parser, Plugin::IImportTarget& target)
+// The records reach the parser in batches copied out of the list, so that
+// a mapped file is read under its guard without a guard for each record.
+constexpr std::size_t kRecordsPerBatch = 512;
+
+// False when the file could not be read to its last record.
+bool ParseRecords(const CRecordList& records, IParser& parser, Plugin::IImportTarget& target)
 {
     const std::size_t count = records.Count();
-    std::wstring record;
-    for (std::size_t i = 0; i < count; ++i) {
-        target.SetCurrentRecord(static_cast<int>(i));
-        records.CopyRecord(i, record);
-        parser.ParseRecord(record);
-        target.SetProgress(ProgressPercent(i + 1, count));
+    std::vector<std::wstring> batch(std::min(count, kRecordsPerBatch));
+    for (std::size_t first = 0; first < count; first += batch.size()) {
+        if (!records.CopyRecords(first, batch))
+            return false;
+        const std::size_t end = std::min(count, first + batch.size());
+        for (std::size_t i = first; i < end; ++i) {
+            target.SetCurrentRecord(static_cast<int>(i));
+            parser.ParseRecord(batch[i - first]);
+            target.SetProgress(ProgressPercent(i + 1, count));
+        }
     }
+    return true;
 }
 
 void ReportText(Plugin::IImportTarget& target, int textId)
@@ -42,9 +54,9 @@ void ReportText(Plugin::IImportTarget& target, int textId)
 
 // The message about the file as a whole, if it has one: a read error cut it
 // short, or nothing in it was recognised.
-std::optional<int> FileMessage(const Platform::CTextFile& file, IParser& parser)
+std::optional<int> FileMessage(bool readFailed, IParser& parser)
 {
-    if (file.Failed())
+    if (readFailed)
         return IDS_CANNOT_READ_FILE;
     if (!parser.IsValid())
         return IDS_UNKNOWN_FILE_FORMAT;
@@ -68,10 +80,11 @@ void ImportTextFile(Platform::CTextFile& file, int deviceType, Plugin::IImportTa
 {
     const std::unique_ptr<IParser> parser = CreateParser(deviceType, target);
     const auto recordLength = static_cast<std::size_t>(parser->GetRecordLength());
-    ParseRecords(ReadRecords(file, recordLength, Platform::AnsiByteTable()), *parser, *target);
+    const CRecordList records = ReadRecords(file, recordLength, Platform::AnsiByteTable());
+    const bool parsedAll = ParseRecords(records, *parser, *target);
     parser->Finish();
     target->SetProgress(100.0f);
-    if (const std::optional<int> message = FileMessage(file, *parser)) {
+    if (const std::optional<int> message = FileMessage(records.ReadFailed() || !parsedAll, *parser)) {
         target->SetCurrentRecord(-1);
         ReportText(*target, *message);
     }

@@ -1,7 +1,7 @@
 #include "import/LineConverter.h"
 
 #include "platform/AnsiToWide.h"
-#include "plugin/services/HResultError.h"
+#include "services/HResultError.h"
 
 #include <algorithm>
 #include <climits>

@@ -5,16 +5,38 @@
 #include "platform/HugePages.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 CRecordList::CRecordList(const std::optional<Platform::ByteTable>& byteTable)
     : m_byteTable(byteTable), m_keepsAscii(byteTable && KeepsAscii(*byteTable))
 {
 }
 
+CRecordList::CRecordList(const Platform::ByteTable& byteTable, Platform::CFileMapping mapping)
+    : CRecordList(std::optional(byteTable))
+{
+    m_mapping = std::move(mapping);
+}
+
+std::uint64_t CRecordList::Span(std::size_t begin, std::size_t length)
+{
+    const std::uint64_t wideBegin = begin;
+    if (length >> kLengthBits != 0 || wideBegin >> (64 - kLengthBits) != 0)
+        throw std::length_error("a record beyond what a record list can hold");
+    return wideBegin << kLengthBits | length;
+}
+
+std::size_t CRecordList::LengthOf(std::uint64_t span)
+{
+    return static_cast<std::size_t>(span & ((std::uint64_t{1} << kLengthBits) - 1));
+}
+
 void CRecordList::Reserve(std::size_t characters, std::size_t recordLength)
 {
-    m_ends.reserve(characters / recordLength + 1);
-    Platform::PreferLargePages(m_ends.data(), m_ends.capacity() * sizeof(std::size_t));
+    m_spans.reserve(characters / recordLength + 1);
+    Platform::PreferLargePages(m_spans.data(), m_spans.capacity() * sizeof(std::uint64_t));
+    if (m_mapping.Mapped())
+        return;
     if (HoldsBytes()) {
         m_bytes.reserve(characters);
         Platform::PreferLargePages(m_bytes.data(), m_bytes.capacity());
@@ -26,9 +48,14 @@ void CRecordList::Reserve(std::size_t characters, std::size_t recordLength)
 
 void CRecordList::AppendLine(std::string_view bytes, std::size_t recordLength)
 {
+    if (m_mapping.Mapped()) {
+        const auto lineBegin = static_cast<std::size_t>(bytes.data() - m_mapping.Bytes().data());
+        CutLine(lineBegin, lineBegin + bytes.size(), recordLength);
+        return;
+    }
     const std::size_t lineBegin = m_bytes.size();
     m_bytes.append(bytes);
-    CutLine(lineBegin, recordLength);
+    CutLine(lineBegin, m_bytes.size(), recordLength);
 }
 
 void CRecordList::AppendLine(std::wstring_view line, std::size_t recordLength)
@@ -37,26 +64,43 @@ void CRecordList::AppendLine(std::wstring_view line, std::size_t recordLength)
     m_text.resize(lineBegin + line.size());
     std::transform(line.begin(), line.end(), m_text.begin() + static_cast<std::ptrdiff_t>(lineBegin),
                    [](wchar_t c) { return static_cast<char16_t>(c); });
-    CutLine(lineBegin, recordLength);
+    CutLine(lineBegin, m_text.size(), recordLength);
 }
 
-void CRecordList::CutLine(std::size_t lineBegin, std::size_t recordLength)
+void CRecordList::CutLine(std::size_t lineBegin, std::size_t lineEnd, std::size_t recordLength)
 {
-    const std::size_t end = BlockSize();
-    for (std::size_t begin = lineBegin; begin < end; begin += recordLength)
-        m_ends.push_back(std::min(begin + recordLength, end));
+    for (std::size_t begin = lineBegin; begin < lineEnd; begin += recordLength)
+        m_spans.push_back(Span(begin, std::min(recordLength, lineEnd - begin)));
 }
 
 void CRecordList::CopyRecord(std::size_t i, std::wstring& record) const
 {
-    const std::size_t begin = i == 0 ? 0 : m_ends[i - 1];
-    record.resize(m_ends[i] - begin);
-    const auto offset = static_cast<std::ptrdiff_t>(begin);
-    const auto length = static_cast<std::ptrdiff_t>(record.size());
+    const std::uint64_t span = m_spans[i];
+    const auto begin = static_cast<std::size_t>(span >> kLengthBits);
+    record.resize(LengthOf(span));
     if (HoldsBytes()) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.data()) + offset;
+        const char* block = m_mapping.Mapped() ? m_mapping.Bytes().data() : m_bytes.data();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(block + begin);
         WidenBytes(bytes, record.size(), *m_byteTable, m_keepsAscii, record.data());
     } else {
-        std::copy(m_text.begin() + offset, m_text.begin() + offset + length, record.begin());
+        const auto* text = m_text.data() + begin;
+        std::copy(text, text + record.size(), record.begin());
     }
+}
+
+bool CRecordList::CopyRecords(std::size_t first, std::vector<std::wstring>& records) const
+{
+    const std::size_t count = std::min(records.size(), Count() - first);
+    // The strings take their room before the mapping is read, so that an
+    // access cut short leaves nothing half allocated.
+    for (std::size_t k = 0; k < count; ++k)
+        records[k].reserve(LengthOf(m_spans[first + k]));
+    auto copy = [&] {
+        for (std::size_t k = 0; k < count; ++k)
+            CopyRecord(first + k, records[k]);
+    };
+    if (!m_mapping.Guard(copy))
+        return false;
+    m_mapping.Release(static_cast<std::size_t>(m_spans[first] >> kLengthBits));
+    return true;
 }

@@ -1,11 +1,12 @@
-// The records of one file, in file order, held in one block of text: every
-// record costs its characters and one offset, not a string of its own.
+// The records of one file, in file order, held as spans of one block of text:
+// every record costs one 64-bit entry, not a string of its own.
 //
 // Where the ANSI code page is a single-byte one, the block holds each
 // character as its byte in that code page, and a record becomes wide text
 // through the code page's table when it is copied out: a character costs one
-// byte, and a file is held in the memory of its own size. Cutting bytes cuts
-// characters there, as each byte is one character.
+// byte. A regular file is its own block, mapped, and its records are views of
+// its bytes; any other file's lines are copied into a block of the list's
+// own. Cutting bytes cuts characters there, as each byte is one character.
 //
 // Otherwise the block holds the converted lines as UTF-16 code units, two
 // bytes each. Every character the line conversion yields is one such unit
@@ -14,8 +15,10 @@
 #pragma once
 
 #include "platform/AnsiToWide.h"
+#include "platform/FileMapping.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +29,11 @@ public:
     // A list of code page bytes widened through byteTable, or, without a
     // table, of converted wide text.
     explicit CRecordList(const std::optional<Platform::ByteTable>& byteTable);
+    // A list of code page bytes whose lines are views of mapping.
+    CRecordList(const Platform::ByteTable& byteTable, Platform::CFileMapping mapping);
 
     bool HoldsBytes() const { return m_byteTable.has_value(); }
+    const Platform::CFileMapping& Mapping() const { return m_mapping; }
 
     // Prepares room for about this many characters in all, and for the
     // records they make when the lines fill their records.
@@ -35,24 +41,40 @@ public:
 
     // Cuts a line into records of recordLength characters; the rest of the
     // line, when shorter, becomes one further record. An empty line adds none.
-    // A list of bytes takes the line's bytes, one of wide text the converted
-    // line.
+    // A list of bytes takes the line's bytes (a list that maps its file, a
+    // view of them), one of wide text the converted line.
     void AppendLine(std::string_view bytes, std::size_t recordLength);
     void AppendLine(std::wstring_view line, std::size_t recordLength);
 
-    std::size_t Count() const { return m_ends.size(); }
+    std::size_t Count() const { return m_spans.size(); }
 
     // Puts record i into record as wide text, reusing record's capacity.
     void CopyRecord(std::size_t i, std::wstring& record) const;
 
+    // Copies records first, first + 1, ... into records, as many as it holds
+    // or the list has, under the mapping's guard; false when the mapping could
+    // not be read.
+    bool CopyRecords(std::size_t first, std::vector<std::wstring>& records) const;
+
+    // Whether the file's input ended at a read error: the records hold the
+    // complete lines before it.
+    bool ReadFailed() const { return m_readFailed; }
+    void MarkReadFailed() { m_readFailed = true; }
+
 private:
-    // Ends the records of the line that ends the block at offset lineBegin.
-    void CutLine(std::size_t lineBegin, std::size_t recordLength);
-    std::size_t BlockSize() const { return HoldsBytes() ? m_bytes.size() : m_text.size(); }
+    // A record as its offset in the block and its length, in one entry.
+    static constexpr unsigned kLengthBits = 24;
+    static std::uint64_t Span(std::size_t begin, std::size_t length);
+    static std::size_t LengthOf(std::uint64_t span);
+
+    // Adds the records of the line at [lineBegin, lineEnd) of the block.
+    void CutLine(std::size_t lineBegin, std::size_t lineEnd, std::size_t recordLength);
 
     std::optional<Platform::ByteTable> m_byteTable;
     bool m_keepsAscii; // the table maps each byte below 0x80 to itself
-    std::string m_bytes; // the block, with a byte table
+    Platform::CFileMapping m_mapping;
+    std::string m_bytes;   // the block, with a byte table, of a file not mapped
     std::u16string m_text; // the block, without
-    std::vector<std::size_t> m_ends;
+    std::vector<std::uint64_t> m_spans;
+    bool m_readFailed = false;
 };

@@ -12,12 +12,12 @@
 //  observation '3'      point       code     distance A h. angle  v. angle  distance B
 #pragma once
 
-#include "parsers/ParserBase.h"
+#include "parsers/CommonRecords.h"
 #include "resources/Instruments.h"
 
-class CParser3TA5 : public CParserBase {
+class CParser3TA5 : public CCommonRecordsParser {
 public:
-    explicit CParser3TA5(Plugin::IImportTarget* target) : CParserBase(target) {}
+    explicit CParser3TA5(Plugin::IImportTarget* target) : CCommonRecordsParser(target) {}
 
     // Characters per record.
     static constexpr int kRecordLength = static_cast<int>(DeviceType::kRecordLength3TA5);
@@ -25,7 +25,7 @@ public:
     int GetRecordLength() override { return kRecordLength; }
 
 protected:
-    void ParseTypeWord(const std::wstring& typeWord) override;
+    void ParseTypeWord(std::wstring_view typeWord) override;
     void ParseStationRecord() override;
     void ParseObservationRecord() override;
     void SendAngleMode() override;

@@ -2,7 +2,7 @@
 
 using Plugin::IImportTarget;
 
-void CParser4TA5::ParseTypeWord(const std::wstring& typeWord)
+void CParser4TA5::ParseTypeWord(std::wstring_view typeWord)
 {
     SelectAngleConverter(typeWord[2], {1, 3, 4});
 }

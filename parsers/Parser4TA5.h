@@ -13,12 +13,12 @@
 //  observation '3'  point   code  distance A  distance B  h. angle  v. angle  distance  height
 #pragma once
 
-#include "parsers/ParserBase.h"
+#include "parsers/CommonRecords.h"
 #include "resources/Instruments.h"
 
-class CParser4TA5 : public CParserBase {
+class CParser4TA5 : public CCommonRecordsParser {
 public:
-    explicit CParser4TA5(Plugin::IImportTarget* target) : CParserBase(target) {}
+    explicit CParser4TA5(Plugin::IImportTarget* target) : CCommonRecordsParser(target) {}
 
     // Characters per record.
     static constexpr int kRecordLength = static_cast<int>(DeviceType::kRecordLength4TA5);
@@ -26,7 +26,7 @@ public:
     int GetRecordLength() override { return kRecordLength; }
 
 protected:
-    void ParseTypeWord(const std::wstring& typeWord) override;
+    void ParseTypeWord(std::wstring_view typeWord) override;
     void ParseStationRecord() override;
     void ParseObservationRecord() override;
     void SendAngleMode() override;

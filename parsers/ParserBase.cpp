@@ -1,9 +1,9 @@
 #include "parsers/ParserBase.h"
 
-#include "converters/AngleDMSConverter.h"
-#include "converters/AngleGonDXXConverter.h"
 #include "converters/DistanceConverter.h"
 #include "resources/Instruments.h"
+
+#include <algorithm>
 
 using DeviceType::kFewestWords;
 using DeviceType::kShortestTypeWord;
@@ -11,22 +11,29 @@ using DeviceType::kWordLength;
 
 CParserBase::CParserBase(Plugin::IImportTarget* target)
     : m_target(target),
-      m_provider(Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(target->GetConverterProvider()))
+      m_provider(Plugin::CRefPtr<Plugin::IConverterProvider>::Adopt(target->GetConverterProvider())),
+      m_dmsConverter(new CAngleDMSConverter(m_provider.Get())),
+      m_gonConverter(new CAngleGonDXXConverter(nullptr, 0)), // no host converter until selected
+      m_angleConverter(m_dmsConverter.Get()),
+      m_distanceConverter(new CDistanceConverter(m_provider.Get()))
 {
-    m_angleConverter = Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleDMSConverter(m_provider.Get()));
-    m_distanceConverter = Plugin::CRefPtr<Plugin::IDistanceConverter>(new CDistanceConverter(m_provider.Get()));
 }
 
+// The host sees a new converter asked for, then the one in use released, as
+// if a new object replaced it; the plug-in's own objects are reused.
 void CParserBase::SelectAngleConverter(wchar_t unit, const std::array<int, 3>& formatCodes)
 {
     if (unit < L'0' || unit > L'2')
         return;
     const int formatCode = formatCodes[static_cast<std::size_t>(unit - L'0')];
+    AngleConverter* selected = m_gonConverter.Get();
     if (formatCode == CAngleDMSConverter::kFormatCode)
-        m_angleConverter = Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleDMSConverter(m_provider.Get()));
-    else
-        m_angleConverter =
-            Plugin::CRefPtr<Plugin::IAngleConverter>(new CAngleGonDXXConverter(m_provider.Get(), formatCode));
+        selected = m_dmsConverter.Get();
+    selected->Renew(AskAngleConverter(m_provider.Get(), formatCode));
+    if (selected != m_angleConverter) {
+        m_angleConverter->ReleaseHostConverter();
+        m_angleConverter = selected;
+    }
 }
 
 bool CParserBase::AngleMode(std::wstring_view variants, wchar_t modeOn) const
@@ -57,19 +64,37 @@ void CParserBase::ParseRecord(const std::wstring& record)
 }
 
 // Cuts the record into its whole 12-character words, each trimmed of white
-// space; characters after the last whole word are not read. The word strings
-// keep their capacity from record to record.
+// space; characters after the last whole word are not read. Each word is
+// copied once, into a slot of one buffer that keeps its capacity from record
+// to record, with the zero after it that the host needs.
 void CParserBase::SplitIntoWords(const std::wstring& record)
 {
+    constexpr std::size_t kSlot = kWordLength + 1;
     const std::size_t count = record.size() / kWordLength;
+    m_wordText.resize(count * kSlot);
     m_words.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
-        m_words[i].assign(m_whiteSpace.TrimFixed<kWordLength>(record.data() + i * kWordLength));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::wstring_view word = m_whiteSpace.TrimFixed<kWordLength>(record.data() + i * kWordLength);
+        wchar_t* slot = m_wordText.data() + i * kSlot;
+        *std::copy(word.begin(), word.end(), slot) = L'\0';
+        m_words[i] = {slot, word.size()};
+    }
 }
 
-void CParserBase::Finish()
+std::optional<double> CParserBase::ConvertAngle(const CRecordWord& word) const
 {
-    FlushBacksight();
+    double value = 0.0;
+    if (!m_angleConverter->Convert(word.TerminatedText(), &value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> CParserBase::ConvertDistance(const CRecordWord& word) const
+{
+    double value = 0.0;
+    if (!m_distanceConverter->Convert(word.TerminatedText(), &value))
+        return std::nullopt;
+    return value;
 }
 
 template <class Converter>
@@ -78,14 +103,14 @@ void CParserBase::ConvertAndSet(Converter& converter, const CRecordWord& word, S
     if (!word.IsPresent())
         return;
     double value = 0.0;
-    if (converter.Convert(word.Text().c_str(), &value))
+    if (converter.Convert(word.TerminatedText(), &value))
         (m_target->*setter)(value);
 }
 
 void CParserBase::SetText(std::size_t k, TextSetter setter)
 {
     if (const CRecordWord word = WordAt(k); word.HasText())
-        (m_target->*setter)(word.Text().c_str());
+        (m_target->*setter)(word.TerminatedText());
 }
 
 void CParserBase::SetDistanceValue(std::size_t k, Setter setter)

@@ -1,9 +1,11 @@
-// What both instruments' parsers share: the converters, the cutting of a
-// record into words, the dispatch on the type digit, the validity flag, the
-// job record with its back-sight, and the pieces from which station and
-// observation records are built.
+// The parser framework: the converters, the cutting of a record into words,
+// the checked access to them, the dispatch on the type digit and the
+// validity flag. What the records themselves hold is read by the classes
+// above it (parsers/CommonRecords.h).
 #pragma once
 
+#include "converters/AngleDMSConverter.h"
+#include "converters/AngleGonDXXConverter.h"
 #include "sdk/Converters.h"
 #include "sdk/ImportTarget.h"
 #include "sdk/RefPtr.h"
@@ -23,23 +25,26 @@ class CRecordWord {
 public:
     // An absent word.
     CRecordWord() = default;
-    explicit CRecordWord(const std::wstring& text) : m_text(&text) {}
+    // A present word; a zero character must follow its text.
+    explicit CRecordWord(std::wstring_view text) : m_text(text.data()), m_size(text.size()) {}
 
     bool IsPresent() const { return m_text != nullptr; }
-    bool IsBlank() const { return m_text != nullptr && m_text->empty(); }
+    bool IsBlank() const { return m_text != nullptr && m_size == 0; }
     // Present and not blank.
-    bool HasText() const { return m_text != nullptr && !m_text->empty(); }
+    bool HasText() const { return m_text != nullptr && m_size != 0; }
     // The characters of a present word; not to be called for an absent one.
-    const std::wstring& Text() const { return *m_text; }
+    std::wstring_view Text() const { return {m_text, m_size}; }
+    // The same characters ended by a zero, as the host reads a text.
+    const wchar_t* TerminatedText() const { return m_text; }
 
 private:
-    const std::wstring* m_text = nullptr;
+    const wchar_t* m_text = nullptr;
+    std::size_t m_size = 0;
 };
 
 class CParserBase : public IParser {
 public:
     void ParseRecord(const std::wstring& record) override;
-    void Finish() override;
     bool IsValid() override { return m_valid; }
 
 protected:
@@ -53,11 +58,10 @@ protected:
 
     // Sees the type word (at least 4 characters) of every record that reaches
     // dispatch, before its handler runs.
-    virtual void ParseTypeWord(const std::wstring& typeWord) = 0;
+    virtual void ParseTypeWord(std::wstring_view typeWord) = 0;
+    virtual void ParseJobRecord() = 0;
     virtual void ParseStationRecord() = 0;
     virtual void ParseObservationRecord() = 0;
-    // Sends the angle-mode flag between the two angles of an observation.
-    virtual void SendAngleMode() = 0;
 
     // Replaces the current angle converter, from this record on, by the one
     // that the type word's unit character selects: characters '0', '1' and '2'
@@ -82,16 +86,11 @@ protected:
     wchar_t TypeCharacter(std::size_t k) const { return m_words[0][k]; }
 
     Plugin::IImportTarget& Target() const { return *m_target; }
-    // The height value of the last job record that had one.
-    const std::optional<double>& StationHeight() const { return m_stationHeight; }
 
-    // Pieces of station and observation records. Like the setters below,
-    // each sends nothing for a word that is absent or that a converter
-    // refuses.
-    void ParseStation();
-    void ParsePointName(std::size_t codeIndex);
-    void ParseCoordinates(std::size_t first);
-    void ParseAngles(std::size_t first);
+    // The text through the current angle converter or the distance
+    // converter; none when the converter refuses it.
+    std::optional<double> ConvertAngle(const CRecordWord& word) const;
+    std::optional<double> ConvertDistance(const CRecordWord& word) const;
 
     // Word k to one target setter, when it is present and not blank.
     void SetText(std::size_t k, TextSetter setter);
@@ -103,25 +102,28 @@ protected:
     void SetDistanceValueOrZero(std::size_t k, Setter setter);
 
 private:
+    using AngleConverter = CWrappingConverter<Plugin::IAngleConverter>;
+
     // Sends nothing for an absent word.
     template <class Converter>
     void ConvertAndSet(Converter& converter, const CRecordWord& word, Setter setter);
 
     void SplitIntoWords(const std::wstring& record);
-    void ParseJobRecord();
-    void ParseDate(const CRecordWord& word);
-    void FlushBacksight();
 
     Plugin::IImportTarget* m_target;
     bool m_valid = false;
     Plugin::CRefPtr<Plugin::IConverterProvider> m_provider;
-    Plugin::CRefPtr<Plugin::IAngleConverter> m_angleConverter;
+    // One object of each kind of angle converter, kept for the whole import:
+    // a unit selection renews the host converter of one of them, and the
+    // other holds none.
+    Plugin::CRefPtr<CAngleDMSConverter> m_dmsConverter;
+    Plugin::CRefPtr<CAngleGonDXXConverter> m_gonConverter;
+    AngleConverter* m_angleConverter; // the one in use
     Plugin::CRefPtr<Plugin::IDistanceConverter> m_distanceConverter;
-    std::optional<double> m_stationHeight;
-    std::vector<std::wstring> m_words;
-    std::wstring m_backsightName;
-    std::optional<double> m_backsightAngle;
-    bool m_backsightPending = false;
+    // The current record's words, each a view of a slot of m_wordText that
+    // holds the word and a zero after it.
+    std::vector<std::wstring_view> m_words;
+    std::wstring m_wordText;
     // White space as the global locale counted it when the parser was made.
     CWhiteSpace m_whiteSpace;
 };

@@ -2,6 +2,8 @@
 // no such mode, and for a reader that must see the bytes it translates.
 #include "platform/TextFile.h"
 
+#include "resources/Instruments.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -54,7 +56,7 @@ std::size_t CTextFile::Read(char* buffer, std::size_t size)
 
 std::size_t CTextFile::EndAtCtrlZ(const char* buffer, std::size_t count)
 {
-    const auto* stop = static_cast<const char*>(std::memchr(buffer, kEndOfInput, count));
+    const auto* stop = static_cast<const char*>(std::memchr(buffer, DeviceType::kEndOfInput, count));
     if (!stop) {
         if (m_sink)
             m_sink->OnBytes({buffer, count});

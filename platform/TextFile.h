@@ -1,8 +1,10 @@
 // A data file opened by its wide name for reading in text mode, without
 // denying other readers or writers access to it. Read yields the bytes as
 // Windows' text mode does: a CR LF pair becomes LF, a lone CR stays, and a
-// Ctrl-Z byte (0x1A) ends the input.
+// Ctrl-Z byte ends the input.
 #pragma once
+
+#include "platform/FileMapping.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +13,6 @@
 #include <string_view>
 
 namespace Platform {
-
-// The byte that ends a text file's input, whatever follows it.
-inline constexpr char kEndOfInput = 0x1A;
 
 // Sees a file's bytes as they are stored, before the text mode translates
 // them: for checks of what the text mode hides (a byte order mark, CR-only
@@ -46,6 +45,11 @@ public:
     // The same, with the text mode's rules applied here on every platform,
     // so that sink sees each byte before it is translated.
     bool Open(const std::wstring& path, IRawBytesSink& sink);
+
+    // The whole file as a read-only mapping of its stored bytes, for a reader
+    // that applies the text mode's rules itself (CMappedLineReader) before
+    // anything is read; empty where the file cannot be mapped.
+    CFileMapping Map() const { return m_file ? CFileMapping(m_file) : CFileMapping(); }
 
     // The size of the file in bytes, as a hint for what reading it will take.
     std::size_t SizeHint() const;

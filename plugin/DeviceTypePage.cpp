@@ -4,7 +4,7 @@
 #include "sdk/RefPtr.h"
 #include "resources/Messages.h"
 #include "plugin/ImportPlugin.h"
-#include "plugin/services/Texts.h"
+#include "services/Texts.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ void CImportPluginImpl::Initialize(Plugin::IPropertyList* list)
 {
     m_propertyList = list;
     list->SetCaption(LoadText(IDS_DEVICE_PAGE_CAPTION).c_str());
-    const std::vector<std::pair<int, std::wstring>> choices = {{DeviceType::k3TA5, L"3TA5"},
-                                                               {DeviceType::k4TA5, L"4TA5"}};
+    std::vector<std::pair<int, std::wstring>> choices;
+    for (const int type : {DeviceType::k3TA5, DeviceType::k4TA5})
+        choices.emplace_back(type, DeviceType::Name(type));
     const std::wstring label = LoadText(IDS_DEVICE_TYPE_LABEL);
     AddCombo(list, kDeviceTypeProperty, true, label.c_str(), choices, m_deviceType);
 }

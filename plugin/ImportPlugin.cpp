@@ -2,7 +2,7 @@
 
 #include "sdk/Bstr.h"
 #include "import/ImportFile.h"
-#include "plugin/services/HResultError.h"
+#include "services/HResultError.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The two instruments as the plug-in and its hosts name them: the setting
 // under which the host keeps the choice, the device types it holds (the
-// plug-in reads every type but the 3TA5's as the 4TA5), and the length of
-// each instrument's records in characters.
+// plug-in reads every type but the 3TA5's as the 4TA5), the length of each
+// instrument's records in characters and the shape of their files.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,26 @@ inline constexpr int k4TA5 = 1;
 
 inline constexpr std::size_t kRecordLength3TA5 = 84;
 inline constexpr std::size_t kRecordLength4TA5 = 108;
+
+constexpr bool Is3TA5(int deviceType)
+{
+    return deviceType == k3TA5;
+}
+
+constexpr std::wstring_view Name(int deviceType)
+{
+    return Is3TA5(deviceType) ? L"3TA5" : L"4TA5";
+}
+
+// The plug-in cuts longer lines into records of this length.
+constexpr std::size_t RecordLength(int deviceType)
+{
+    return Is3TA5(deviceType) ? kRecordLength3TA5 : kRecordLength4TA5;
+}
+
+// A Ctrl-Z byte ends a file's data, as the instruments' transfer programs
+// write it; what follows it is not read.
+inline constexpr char kEndOfInput = 0x1A;
 
 // A record is cut into words of this many characters, trimmed of white space;
 // it is read only when it has two words and its type word, word 0, at least

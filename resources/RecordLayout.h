@@ -60,7 +60,7 @@ inline constexpr std::array<Layout, 4> kObservations4TA5
 
 constexpr Layout Of(int deviceType, wchar_t typeDigit, wchar_t variant)
 {
-    const bool is3TA5 = deviceType == k3TA5;
+    const bool is3TA5 = Is3TA5(deviceType);
     switch (typeDigit) {
     case kJobRecord: return kJob;
     case kStationRecord: return is3TA5 ? Layout(kStation3TA5) : Layout(kStation4TA5);

@@ -1,4 +1,6 @@
-// Value converters and the provider that hands them out.
+// Value converters and the provider that hands them out. The plug-in calls
+// them on the thread of the Import that obtained them, during that call; the
+// host may call the plug-in back from inside, as from any callback.
 #pragma once
 
 #include "sdk/RefCounted.h"
@@ -16,9 +18,10 @@ protected:
     ~IAngleConverter() = default;
 };
 
-// Reads a text as a length; the same contract as IAngleConverter.
+// Reads a text as a length.
 class IDistanceConverter : public IRefCounted {
 public:
+    // The same contract as IAngleConverter::Convert.
     virtual bool Convert(const wchar_t* text, double* value) = 0;
 
 protected:
@@ -30,7 +33,9 @@ protected:
 // distances 0. Each converter returned carries one reference for the caller.
 class IConverterProvider : public IRefCounted {
 public:
+    // The angle converter of formatCode, with one reference for the caller.
     virtual IAngleConverter* GetAngleConverter(int formatCode) = 0;
+    // The distance converter of formatCode, with one reference for the caller.
     virtual IDistanceConverter* GetDistanceConverter(int formatCode) = 0;
 
 protected:

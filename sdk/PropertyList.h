@@ -1,5 +1,7 @@
 // The host's property list, on which a plug-in builds its settings page, and
 // the controller through which the host lets the plug-in fill and watch it.
+// Both sides call on the thread that shows the page, one call at a time; a
+// callback may call the plug-in again.
 #pragma once
 
 #include "sdk/Enumerator.h"
@@ -11,6 +13,7 @@ namespace Plugin {
 // One choice of a combo property.
 class IComboItem : public IRefCounted {
 public:
+    // The id GetValue reports when this choice is made.
     virtual int GetId() = 0;
     // A new BSTR; the receiver frees it.
     virtual BSTR GetText() = 0;
@@ -22,10 +25,12 @@ protected:
 // Lent to the controller's Initialize; the plug-in keeps it for the open page.
 class IPropertyList {
 public:
+    // The page's title; the text is the plug-in's, valid only during the call.
     virtual bool SetCaption(const wchar_t* caption) = 0;
     virtual void Reserved2() {}
-    // The choices are readable only during the call: to keep an item the
-    // host takes a reference on it.
+    // A property of choices, current chosen; label is valid only during the
+    // call, and so are the choices: to keep an item the host takes a
+    // reference on it.
     virtual bool AddComboProperty(int id, bool flag, const wchar_t* label,
                                   IEnumerator<IComboItem*>* choices, int current) = 0;
     virtual void Reserved4() {}
@@ -41,10 +46,15 @@ protected:
 // Not reference counted: it lives as long as the plug-in object behind it.
 class IPropertyListViewController {
 public:
+    // The page opens: the plug-in fills list, which it keeps, without a
+    // reference, until OnClose.
     virtual void Initialize(IPropertyList* list) = 0;
+    // Whether the page may close with its choices kept, or dropped.
     virtual bool CanAccept() = 0;
     virtual bool CanCancel() = 0;
+    // The user changed propertyId: the plug-in reads it from the kept list.
     virtual void OnValueChanged(int propertyId) = 0;
+    // The page closes; the list Initialize was given is no longer used.
     virtual void OnClose(bool accepted) = 0;
 
 protected:

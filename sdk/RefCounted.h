@@ -14,6 +14,8 @@ namespace Plugin {
 
 class IRefCounted {
 public:
+    // Takes one more reference; from any thread where the count is
+    // interlocked (see CRefCountedBase), else from the object's one thread.
     virtual void AddRef() = 0;
     // Drops one reference; true exactly when this call destroyed the object.
     virtual bool Release() = 0;

@@ -1,4 +1,6 @@
-// The host's settings store, lent to LoadSettings and SaveSettings.
+// The host's settings store, lent to LoadSettings and SaveSettings: the
+// plug-in calls it during that call, on its thread. key is the plug-in's
+// text, valid only during the call.
 #pragma once
 
 namespace Plugin {
@@ -16,6 +18,7 @@ protected:
 class ISettingsWriter {
 public:
     virtual void Reserved1() {}
+    // Stores value under key.
     virtual void WriteInt(const wchar_t* key, int value) = 0;
 
 protected:

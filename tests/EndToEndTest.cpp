@@ -1,7 +1,7 @@
 // The plug-in library loaded as a host loads it, importing real files.
-#include "host/FileList.h"
-#include "host/PluginLibrary.h"
-#include "host/TraceFormat.h"
+#include "host/recording/FileList.h"
+#include "host/recording/PluginLibrary.h"
+#include "host/recording/TraceFormat.h"
 #include "sdk/RefPtr.h"
 #include "tests/support/Records.h"
 #include "tests/support/TraceRecorder.h"

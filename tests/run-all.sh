@@ -36,6 +36,6 @@ step "The Debian package, installed and run out of the build tree"
 bash tests/package-test.sh
 
 step "Windows build and its .zip under Wine"
-bash cmake/windows-tests.sh
+bash tests/windows/windows-tests.sh
 
 step "All tests passed"

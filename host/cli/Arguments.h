@@ -3,7 +3,7 @@
 // valid UTF-8 survive every conversion, so any file name can be imported.
 #pragma once
 
-#include "host/platform/PathText.h"
+#include "host/platform/HostPlatform.h"
 
 #include <string>
 #include <string_view>

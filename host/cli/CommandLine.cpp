@@ -4,7 +4,7 @@
 #include "host/cli/console/Console.h"
 #include "host/cli/formats/Columns.h"
 #include "host/cli/Program.h"
-#include "host/NumberText.h"
+#include "host/recording/NumberText.h"
 
 #include "resources/Instruments.h"
 

@@ -2,13 +2,13 @@
 
 #include "host/cli/Arguments.h"
 
-#include "host/platform/ExecutablePath.h"
+#include "host/platform/HostPlatform.h"
 
 CLoadedPlugin::CLoadedPlugin(const std::filesystem::path& library)
     : m_library(library), m_plugin(Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(m_library.CreatePlugin()))
 {
     if (!m_plugin)
-        throw CPluginLoadError("the plug-in library " + DisplayPath(library) + " created no plug-in object");
+        throw CSetupError("the plug-in library " + DisplayPath(library) + " created no plug-in object");
 }
 
 std::filesystem::path PluginLibraryPath(std::string_view pluginOption)

@@ -2,7 +2,7 @@
 // of one command. The object is released before the library is unloaded.
 #pragma once
 
-#include "host/PluginLibrary.h"
+#include "host/recording/PluginLibrary.h"
 #include "sdk/RefPtr.h"
 
 #include <filesystem>
@@ -10,7 +10,7 @@
 
 class CLoadedPlugin {
 public:
-    // Raises CPluginLoadError naming the path when the library cannot be
+    // Raises CSetupError naming the path when the library cannot be
     // loaded, lacks CreatePlugin or creates no plug-in object.
     explicit CLoadedPlugin(const std::filesystem::path& library);
 

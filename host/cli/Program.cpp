@@ -3,12 +3,9 @@
 #include "host/cli/CommandLine.h"
 #include "host/cli/commands/Commands.h"
 #include "host/cli/console/Console.h"
-#include "host/cli/commands/SettingsFile.h"
-#include "host/cli/console/OutputFile.h"
 
-#include "host/PluginLibrary.h"
-#include "host/platform/SignalCleanup.h"
-#include "host/platform/StandardDescriptors.h"
+#include "host/recording/SetupError.h"
+#include "host/platform/HostPlatform.h"
 
 namespace {
 
@@ -33,13 +30,7 @@ int RunProgram(std::vector<std::string> arguments)
         return *exitStatus;
     try {
         return RunCommand(std::get<CommandLine>(parsed));
-    } catch (const CPluginLoadError& error) {
-        Console::ReportProblem(error.what());
-        return kExitUsageError;
-    } catch (const CSettingsFileError& error) {
-        Console::ReportProblem(error.what());
-        return kExitUsageError;
-    } catch (const COutputFileError& error) {
+    } catch (const CSetupError& error) {
         Console::ReportProblem(error.what());
         return kExitUsageError;
     } catch (const std::exception& error) {

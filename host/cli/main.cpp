@@ -2,7 +2,7 @@
 // is wmain, which receives them as wide text.
 #include "host/cli/Program.h"
 
-#include "host/platform/ProgramArguments.h"
+#include "host/platform/HostPlatform.h"
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv)

@@ -127,7 +127,7 @@ TEST(Device, LinesBeyondTheSampleDecide)
 // The type word read by the plug-in's rules: a tab before it is trimmed.
 TEST(Device, AJobRecordAfterATabIsAJobRecord)
 {
-    const CTempFile file("\t" + RecordBytes({L"0010", L"ST1", L"ОП"}).substr(1) + "\r\n");
+    const CTempFile file(std::string("\t").append(RecordBytes({L"0010", L"ST1", L"ОП"}).substr(1)).append("\r\n"));
     const CTa5Import program;
 
     const RunResult result = program.Run({"--device", "3TA5", "--format", "csv", file.Path().string()});

@@ -143,8 +143,9 @@ TEST_F(FormatsTest, JsonIsOneDocumentOfFilesWithTheirRows)
     EXPECT_EQ(files[0]["rows"], ExpectedRows());
 }
 
-// The values most rows have in aligned columns, the rest as details; the
-// columns in which nothing was sent are left out.
+// The values most rows have in aligned columns, the rest as details after
+// the last column or on lines of their own, never under another heading;
+// the columns in which nothing was sent are left out.
 TEST_F(FormatsTest, TableAlignsTheColumnsInWhichSomethingWasSent)
 {
     const RunResult result = Run("table");
@@ -152,7 +153,9 @@ TEST_F(FormatsTest, TableAlignsTheColumnsInWhichSomethingWasSent)
 
     EXPECT_EQ(result.out, "File: " + Path() + " (3TA5)\n"
                           "Rec.  Kind   Name   Code        Hz (°)        V (°)  Dist. (m)  h (m)\n"
-                          "   0  job    A,\"1\"  K1  date 2013-03-15, back-sight B, orientation 123°45'30.0\"\n"
+                          "   0  job    A,\"1\"  K1\n"
+                          "                          date 2013-03-15, back-sight B,\n"
+                          "                          orientation 123°45'30.0\"\n"
                           "   1  point  P1            45°15'30.0\"  -1°20'10.0\"     12.345  1.600  mode yes\n"
                           "   1  point  B            123°45'30.0\"\n"
                               "\n");
@@ -170,7 +173,12 @@ TEST_F(FormatsTest, SummaryWrapsBetweenWords)
     std::string joined;
     for (const std::string& line : Lines(narrow)) {
         EXPECT_LE(Characters(line), 40u) << line;
-        joined += joined.empty() ? line : " " + line.substr(line.find_first_not_of(' '));
+        if (joined.empty()) {
+            joined = line;
+        } else {
+            joined += ' ';
+            joined.append(line, line.find_first_not_of(' '));
+        }
     }
     EXPECT_EQ(joined + "\n", wide);
     EXPECT_GT(Lines(narrow).size(), 1u);
@@ -311,7 +319,8 @@ TEST(Formats, TableKeepsALateValueInAColumnLeftOut)
     EXPECT_TRUE(has("\n Rec.  Kind     Name               Hz (°)  Dist. (m)\n"));
     EXPECT_TRUE(has("\n  999  point    P999          10°00'00.0\"      1.000\n"));
     EXPECT_TRUE(has("\n 1000  point    LAST          10°00'00.0\"      1.000  mode yes, h 1.500 m\n"));
-    EXPECT_TRUE(has("\n 1001  station  STATION  X 5432187.456 m, Y 7312456.789 m, Z 154.321 m,\n"
+    EXPECT_TRUE(has("\n 1001  station  STATION\n"
+                    "                              X 5432187.456 m, Y 7312456.789 m, Z 154.321 m,\n"
                     "                              h 1.452 m\n"));
 }
 

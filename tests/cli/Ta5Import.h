@@ -122,8 +122,15 @@ private:
         return result;
     }
 
-    static std::string InputFrom(const std::filesystem::path& path) { return "<" + Quote(path.string()); }
-    static std::string OutputTo(const std::filesystem::path& path) { return ">" + Quote(path.string()); }
+    static std::string InputFrom(const std::filesystem::path& path) { return Redirect('<', path); }
+    static std::string OutputTo(const std::filesystem::path& path) { return Redirect('>', path); }
+    // Built by appending: GCC 12 at -O3 warns wrongly (-Wrestrict) about
+    // a string literal added to a temporary string.
+    static std::string Redirect(char direction, const std::filesystem::path& path)
+    {
+        std::string redirect(1, direction);
+        return redirect.append(Quote(path.string()));
+    }
     static std::string Quote(const std::string& text)
     {
         std::string quoted = "'";

@@ -1,7 +1,7 @@
 // A settings-sized file read whole: its size capped, a read error reported
 // wherever it comes and never taken for the end. The stream fails where the
 // test chooses (glibc's fopencookie).
-#include "host/BoundedRead.h"
+#include "host/recording/BoundedRead.h"
 
 #include <gtest/gtest.h>
 

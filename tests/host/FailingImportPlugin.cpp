@@ -3,7 +3,7 @@
 // through the same guards as the real library's.
 #include "boundary/GuardedPlugin.h"
 #include "plugin/ImportPlugin.h"
-#include "plugin/services/HResultError.h"
+#include "services/HResultError.h"
 #include "sdk/RefPtr.h"
 
 #ifdef _WIN32

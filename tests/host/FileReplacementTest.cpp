@@ -1,7 +1,7 @@
 // Replacing a file's contents: the new file renamed over the old, nothing
 // left beside it, and a failed write leaving the old file as it was with the
 // system's reason.
-#include "host/platform/FileReplacement.h"
+#include "host/platform/HostPlatform.h"
 
 #include "tests/support/Records.h"
 

@@ -1,6 +1,6 @@
 // Texts in the trace are JSON strings in valid UTF-8, the same bytes whether wide
 // text is UTF-32 (Linux) or UTF-16 (Windows).
-#include "host/TraceFormat.h"
+#include "host/recording/TraceFormat.h"
 
 #include <gtest/gtest.h>
 

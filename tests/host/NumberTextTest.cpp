@@ -1,7 +1,7 @@
 // Numbers in the trace and the row formats are written without the library
 // where that is quicker; every character must still be what std::to_chars
 // writes. Integers are read from the command line and the settings file.
-#include "host/NumberText.h"
+#include "host/recording/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The reference balance the recording host checks at the end of each file.
-#include "host/ReferenceBalance.h"
+#include "host/recording/ReferenceBalance.h"
 #include "sdk/RefPtr.h"
 #include "tests/support/TraceRecorder.h"
 

@@ -1,6 +1,6 @@
 // Text from outside shown on a terminal: control characters and broken
 // UTF-8 written out visibly, everything else kept as it is.
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A number beyond the range of a double cannot be read: the host's converters
 // refuse its text instead of reading it as some other number.
-#include "host/ValueReading.h"
+#include "host/recording/ValueReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The reading rules of the recording host's converters.
-#include "host/ValueReading.h"
+#include "host/recording/ValueReading.h"
 #include "tests/support/AngleValues.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "tests/oracles/CheckedHost.h"
-#include "host/FileList.h"
-#include "host/PluginLibrary.h"
-#include "host/SettingsStore.h"
+#include "host/recording/FileList.h"
+#include "host/recording/PluginLibrary.h"
+#include "host/recording/SettingsStore.h"
 #include "resources/Instruments.h"
 #include "sdk/RefPtr.h"
 

@@ -3,7 +3,7 @@
 // that the trace and the reference balance still hold for what does happen.
 #pragma once
 
-#include "host/HostTarget.h"
+#include "host/recording/HostTarget.h"
 #include "tests/support/TraceRecorder.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 // The import driver as the target sees it: per file, the current file and
 // record, the parser's calls, the progress and the file's verdict.
-#include "host/FileList.h"
-#include "host/SettingsStore.h"
-#include "host/TraceFormat.h"
+#include "host/recording/FileList.h"
+#include "host/recording/SettingsStore.h"
+#include "host/recording/TraceFormat.h"
 #include "resources/Instruments.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"

@@ -1,10 +1,12 @@
 // A read error in the middle of a file: the input ends there for good, the
 // complete lines before it are imported, the line it cut short is not, and
 // the file gets the read-error message. The file is a stream whose reads
-// fail as chosen (glibc's fopencookie), read as the plug-in reads any file.
+// fail as chosen (glibc's fopencookie), read as the plug-in reads any file;
+// or a mapped file that another program truncates while it is imported.
 #include "import/ImportFile.h"
 #include "import/RecordReading.h"
 #include "resources/Instruments.h"
+#include "tests/support/MockImportTarget.h"
 #include "tests/support/Records.h"
 #include "tests/support/TraceRecorder.h"
 
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -117,6 +120,33 @@ TEST(ReadError, TheFileGetsTheRecordsBeforeItThenTheReadErrorMessage)
         return line.find(R"("op":"SetPointName")") != std::string::npos;
     });
     EXPECT_EQ(named, 2);
+}
+
+TEST(ReadError, AFileTruncatedWhileItIsImportedEndsWithTheReadErrorMessage)
+{
+    constexpr int kRecords = 5000;
+    std::string bytes;
+    for (int i = 0; i < kRecords; ++i)
+        bytes += RecordBytes({L"2000", L"P" + std::to_wstring(i)}) + "\r\n";
+    const CTempFile file(bytes);
+    testing::NiceMock<CMockImportTarget> target;
+    int named = 0;
+    ON_CALL(target, SetPointName).WillByDefault([&](const wchar_t*) { ++named; });
+    // Another program cuts the file to its first record as the second is
+    // imported.
+    ON_CALL(target, SetCurrentRecord(1)).WillByDefault([&](int) {
+        std::filesystem::resize_file(file.Path(), bytes.size() / kRecords);
+    });
+    std::vector<std::wstring> errors;
+    ON_CALL(target, ReportError).WillByDefault([&](const wchar_t* text) { errors.emplace_back(text); });
+    Platform::CTextFile text;
+    ASSERT_TRUE(text.Open(file.WidePath()));
+
+    ImportTextFile(text, DeviceType::k3TA5, &target);
+
+    EXPECT_THAT(errors, ElementsAre(L"Ошибка при чтении файла"));
+    EXPECT_GE(named, 2);
+    EXPECT_LT(named, kRecords);
 }
 
 } // namespace

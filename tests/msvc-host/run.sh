@@ -32,4 +32,4 @@ run=$(mktemp -d "${TMPDIR:-/tmp}/ta5-msvc-host.XXXXXX")
 trap 'rm -rf "$run"' EXIT
 cp "$out/msvc-host.exe" "$build_dir/bin/3TA5_4TA5.dll" examples/site-3ta5.txt "$run/"
 printf 'not a data file\r\n' >"$run/unknown.txt"
-(cd "$run" && bash "$OLDPWD/cmake/wine-run.sh" msvc-host.exe)
+(cd "$run" && bash "$OLDPWD/tests/windows/wine-run.sh" msvc-host.exe)

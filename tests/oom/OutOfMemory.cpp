@@ -1,17 +1,17 @@
-// A large line where memory runs out. Whichever large allocation of the
-// import fails, the failure leaves Import as the allocator's std::bad_alloc
-// or, for a converted line's buffer, as the HRESULT E_OUTOFMEMORY; nothing the
-// import allocated stays behind, every host reference is returned and the
-// file is closed. The plug-in holds the records as bytes of the single-byte
-// code page; reading them as converted lines, as a multi-byte code page has
-// them read, is checked on its own.
+// A large line where memory runs out. A regular file is held as a mapping:
+// its import takes no allocation of the line's size at all. A line read into
+// the record list's own block (from a stream that cannot be mapped, or
+// converted, as a multi-byte code page has it read) fails cleanly whichever
+// large allocation fails: as the allocator's std::bad_alloc or, for a
+// converted line's buffer, as the HRESULT E_OUTOFMEMORY; nothing the reading
+// allocated stays behind and the file is closed.
 #include "tests/oom/FailingAllocator.h"
 #include "tests/hostile/OpenFiles.h"
 #include "tests/oracles/CheckedHost.h"
-#include "host/FileList.h"
+#include "host/recording/FileList.h"
 #include "import/RecordReading.h"
-#include "plugin/services/HResultError.h"
-#include "plugin/services/Texts.h"
+#include "services/HResultError.h"
+#include "services/Texts.h"
 #include "resources/Messages.h"
 #include "sdk/RefPtr.h"
 #include "tests/support/Records.h"
@@ -73,41 +73,42 @@ std::set<Outcome> FailEachLargeAllocation(const CTempFile& file, Attempt attempt
     }
 }
 
-TEST(OutOfMemory, ALargeLineFailsCleanlyWhereverMemoryRunsOut)
+TEST(OutOfMemory, ALargeLineOfARegularFileTakesNoLargeAllocation)
 {
     const CTempFile file(std::string(kLineBytes, 'A'));
     const auto plugin = Plugin::CRefPtr<Plugin::IGroundBasedMIP>::Adopt(CreatePlugin());
     CFileList files({file.WidePath()});
-    {
-        CCheckedHost warmUp; // the first import sets up what lives as long as the library
-        ASSERT_EQ(Catching([&] { warmUp.Import(*plugin, files); }), Outcome::Imported);
-    }
-
-    const std::set<Outcome> failures = FailEachLargeAllocation(file, [&] {
-        CCheckedHost host;
-        const Outcome outcome = Catching([&] { host.Import(*plugin, files); });
-        EXPECT_EQ(host.Objects().LiveObjects(), 0);
-        if (outcome == Outcome::Imported) {
-            EXPECT_TRUE(host.Faults().empty());
-        }
-        return outcome;
-    });
-    EXPECT_TRUE(failures.count(Outcome::AllocatorFailure)) << "no large allocation ever failed";
-    EXPECT_FALSE(failures.count(Outcome::OtherError));
+    CCheckedHost host;
+    FailingAllocator::FailNthLarge(kLarge, 1);
+    const Outcome outcome = Catching([&] { host.Import(*plugin, files); });
+    FailingAllocator::Disarm();
+    EXPECT_EQ(outcome, Outcome::Imported);
+    EXPECT_FALSE(FailingAllocator::Failed());
+    EXPECT_TRUE(host.Faults().empty());
+    EXPECT_EQ(host.Objects().LiveObjects(), 0);
 }
 
-TEST(OutOfMemory, ALargeLineReadAsConvertedLinesFailsCleanly)
+TEST(OutOfMemory, ALargeLineReadIntoTheListsOwnBlockFailsCleanly)
 {
-    const CTempFile file(std::string(kLineBytes, 'A'));
-    const std::set<Outcome> failures = FailEachLargeAllocation(file, [&] {
-        return Catching([&] {
-            Platform::CTextFile text;
-            ASSERT_TRUE(text.Open(file.WidePath()));
-            EXPECT_EQ(ReadRecords(text, 84, std::nullopt).Count(), (kLineBytes + 83) / 84);
+    std::string line(kLineBytes, 'A');
+    const CTempFile file(line);
+    for (const bool asBytes : {true, false}) {
+        SCOPED_TRACE(asBytes ? "records as bytes, from a stream" : "converted lines");
+        const std::set<Outcome> failures = FailEachLargeAllocation(file, [&] {
+            return Catching([&] {
+                // A stream in memory has no file to map.
+                Platform::CTextFile text(asBytes ? fmemopen(line.data(), line.size(), "rb") : nullptr);
+                if (!asBytes) {
+                    ASSERT_TRUE(text.Open(file.WidePath()));
+                }
+                EXPECT_EQ(ReadRecords(text, 84, asBytes ? Platform::AnsiByteTable() : std::nullopt).Count(),
+                          (kLineBytes + 83) / 84);
+            });
         });
-    });
-    EXPECT_TRUE(failures.count(Outcome::OutOfMemoryError)) << "the converted line's buffer never failed";
-    EXPECT_FALSE(failures.count(Outcome::OtherError));
+        EXPECT_TRUE(failures.count(asBytes ? Outcome::AllocatorFailure : Outcome::OutOfMemoryError))
+            << "no large allocation ever failed";
+        EXPECT_FALSE(failures.count(Outcome::OtherError));
+    }
 }
 
 // A file's size only bounds what it holds. Two records, then the zeros of a

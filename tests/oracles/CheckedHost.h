@@ -5,7 +5,7 @@
 #pragma once
 
 #include "sdk/Plugin.h"
-#include "host/RecordingHost.h"
+#include "host/recording/RecordingHost.h"
 #include "tests/oracles/ImportInvariants.h"
 
 #include <cstdint>

@@ -11,9 +11,9 @@
 // No call comes before the first file or after the import has returned.
 #pragma once
 
-#include "host/HostCall.h"
-#include "host/HostObjects.h"
-#include "host/ReferenceBalance.h"
+#include "host/recording/HostCall.h"
+#include "host/recording/HostObjects.h"
+#include "host/recording/ReferenceBalance.h"
 
 #include <string>
 #include <vector>

@@ -49,7 +49,8 @@ TEST(ParserReferences, TakesTheHostObjectsAndReleasesEachOnceInReverse)
 }
 
 // Every recognised unit character makes a new converter, also for the unit in
-// use; the old one goes only after the new one is stored.
+// use, of the same kind or of the other gon format; the old one goes only
+// after the new one is stored.
 TEST(ParserReferences, ReleasesAReplacedAngleConverterAfterTheNewOneIsMade)
 {
     CTraceRecorder host;
@@ -59,6 +60,8 @@ TEST(ParserReferences, ReleasesAReplacedAngleConverterAfterTheNewOneIsMade)
     parser->ParseRecord(Record({L"0000", L"S1"}));
     parser->ParseRecord(Record({L"0000", L"S2"}));
     parser->ParseRecord(Record({L"0090", L"S3"}));
+    parser->ParseRecord(Record({L"0020", L"S4"}));
+    parser->ParseRecord(Record({L"3010", L"X"}));
     parser->ParseRecord(Record({L"3010", L"X"}));
     parser.reset();
     EXPECT_THAT(host.Lines(), ElementsAre(ConverterCreation("GetAngleConverter", 4, 4), ObjectCall("Release", 2),
@@ -66,8 +69,11 @@ TEST(ParserReferences, ReleasesAReplacedAngleConverterAfterTheNewOneIsMade)
                                           ConverterCreation("GetAngleConverter", 4, 5), ObjectCall("Release", 4),
                                           R"({"op":"SetStationName","args":["S2"]})",
                                           R"({"op":"SetStationName","args":["S3"]})",
-                                          ConverterCreation("GetAngleConverter", 1, 6), ObjectCall("Release", 5),
-                                          ObjectCall("Release", 3), ObjectCall("Release", 6),
+                                          ConverterCreation("GetAngleConverter", 3, 6), ObjectCall("Release", 5),
+                                          R"({"op":"SetStationName","args":["S4"]})",
+                                          ConverterCreation("GetAngleConverter", 1, 7), ObjectCall("Release", 6),
+                                          ConverterCreation("GetAngleConverter", 1, 8), ObjectCall("Release", 7),
+                                          ObjectCall("Release", 3), ObjectCall("Release", 8),
                                           ObjectCall("Release", 1)));
     EXPECT_EQ(host.Objects().LiveObjects(), 0);
 }

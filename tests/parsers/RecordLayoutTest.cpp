@@ -2,8 +2,8 @@
 // layout of both instruments, each word the parsers convert is sent by the
 // setter of the field the layout gives it, and every converted field of the
 // layout is converted.
-#include "host/HostOps.h"
-#include "host/RecordingHost.h"
+#include "host/recording/HostOps.h"
+#include "host/recording/RecordingHost.h"
 #include "parsers/Parser3TA5.h"
 #include "parsers/Parser4TA5.h"
 #include "resources/RecordLayout.h"

@@ -1,6 +1,8 @@
 // The one reader of a data file's lines: whole lines, and the same lines in
-// pieces of a bounded size, whatever the blocks they span.
+// pieces of a bounded size, whatever the blocks they span; and the same lines
+// read where they lie in the file's mapping.
 #include "platform/LineReader.h"
+#include "platform/MappedLineReader.h"
 #include "tests/support/Records.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,20 @@ std::vector<std::string> LinesFromPieces(const CTempFile& file, std::size_t most
     return lines;
 }
 
+// The lines of the file read where they lie in its mapping, or, where the
+// platform maps no file, in its stored bytes.
+std::vector<std::string> MappedLines(const CTempFile& file, std::string_view stored)
+{
+    Platform::CTextFile text;
+    EXPECT_TRUE(text.Open(file.WidePath()));
+    const Platform::CFileMapping mapping = text.Map();
+    Platform::CMappedLineReader reader(mapping.Mapped() ? mapping.Bytes() : stored);
+    std::vector<std::string> lines;
+    for (std::string_view line; reader.Next(line);)
+        lines.emplace_back(line);
+    return lines;
+}
+
 struct LineCase {
     const char* name;
     std::string bytes;
@@ -59,6 +75,10 @@ const LineCase kLineCases[] = {
     {"CtrlZEndsTheInput", "ab\ncd\x1A" "ef\n", {"ab", "cd"}},
     {"ALongLine", std::string(kLong).append("\r\nz"), {kLong, "z"}},
     {"ZerosOfALongLineAreDropped", std::string("a").append(200000, '\0').append("\nb"), {"a", "b"}},
+    {"OnlyTheCrOfACrLfGoes", "a\r\r\nb\rc\r", {"a\r", "b\rc\r"}},
+    {"ACrBeforeCtrlZStays", "ab\r\x1A\ncd\n", {"ab\r"}},
+    {"CtrlZFarIntoALongLine", std::string(kLong).append(kLong).append("\x1A\nz"), {kLong + kLong}},
+    {"NothingBeforeCtrlZ", "\x1A" "ab\n", {}},
 };
 
 class LineReaderTest : public testing::TestWithParam<LineCase> {};
@@ -71,6 +91,7 @@ TEST_P(LineReaderTest, GivesTheSameLinesWholeAndInPieces)
     EXPECT_EQ(WholeLines(file), c.lines);
     for (const std::size_t most : {std::size_t{1}, std::size_t{84}, std::size_t{65536}, std::size_t{1} << 20})
         EXPECT_EQ(LinesFromPieces(file, most), c.lines) << "pieces of " << most;
+    EXPECT_EQ(MappedLines(file, c.bytes), c.lines) << "read where they lie";
 }
 
 INSTANTIATE_TEST_SUITE_P(LineReader, LineReaderTest, testing::ValuesIn(kLineCases),

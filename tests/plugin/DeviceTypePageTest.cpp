@@ -1,6 +1,6 @@
 // The settings page on a host's property list: its caption, its one combo
 // property, the references of the choices, and the value it reads back.
-#include "host/SettingsStore.h"
+#include "host/recording/SettingsStore.h"
 #include "resources/Instruments.h"
 #include "plugin/ImportPlugin.h"
 #include "sdk/RefPtr.h"

@@ -1,6 +1,6 @@
 // The plug-in object as a host receives it from the loaded library: its
 // references, identity and setting.
-#include "host/PluginLibrary.h"
+#include "host/recording/PluginLibrary.h"
 #include "sdk/UniqueBstr.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 // The common services: message texts by id, and failures as HRESULTs.
-#include "plugin/services/HResultError.h"
-#include "plugin/services/Texts.h"
+#include "services/HResultError.h"
+#include "services/Texts.h"
 
 #include <gtest/gtest.h>
 

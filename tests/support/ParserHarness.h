@@ -4,8 +4,9 @@
 // object must have been released.
 #pragma once
 
-#include "host/HostObjects.h"
+#include "host/recording/HostObjects.h"
 #include "tests/support/MockImportTarget.h"
+#include "resources/Instruments.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,10 +111,9 @@ template <class Parser>
 void ExpectCallsOfCuts(const std::wstring& record, const std::vector<ExpectedCall>& calls,
                        std::initializer_list<WordCut> cuts)
 {
-    constexpr std::size_t kWordLength = 12;
     for (const WordCut& cut : cuts) {
         SCOPED_TRACE(testing::Message() << "record of " << cut.words << " words");
-        ExpectCallsOf<Parser>(record.substr(0, cut.words * kWordLength),
+        ExpectCallsOf<Parser>(record.substr(0, cut.words * DeviceType::kWordLength),
                               {calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(cut.calls)});
     }
 }

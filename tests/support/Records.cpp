@@ -1,6 +1,7 @@
 #include "tests/support/Records.h"
 
 #include "platform/Utf8.h"
+#include "resources/Instruments.h"
 
 #include <fstream>
 #include <random>
@@ -10,9 +11,9 @@ std::wstring Record(std::initializer_list<std::wstring_view> words)
 {
     std::wstring record;
     for (std::wstring_view word : words) {
-        if (word.size() > 12)
-            throw std::invalid_argument("a word has at most 12 characters");
-        record.append(12 - word.size(), L' ').append(word);
+        if (word.size() > DeviceType::kWordLength)
+            throw std::invalid_argument("a word is longer than its field");
+        record.append(DeviceType::kWordLength - word.size(), L' ').append(word);
     }
     return record;
 }

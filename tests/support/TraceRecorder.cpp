@@ -1,6 +1,6 @@
 #include "tests/support/TraceRecorder.h"
 
-#include "host/TraceFormat.h"
+#include "host/recording/TraceFormat.h"
 
 #include <gtest/gtest.h>
 

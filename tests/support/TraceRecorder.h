@@ -4,7 +4,7 @@
 // recorder goes.
 #pragma once
 
-#include "host/RecordingHost.h"
+#include "host/recording/RecordingHost.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 // A data file as the instruments' users have them: Cyrillic names in code
 // page 1251 inside, a Cyrillic file name outside, imported through the
 // library under the ANSI code page 1251.
-#include "host/FileList.h"
-#include "host/PluginLibrary.h"
-#include "host/TraceFormat.h"
+#include "host/recording/FileList.h"
+#include "host/recording/PluginLibrary.h"
+#include "host/recording/TraceFormat.h"
 #include "sdk/RefPtr.h"
 #include "tests/support/Records.h"
 #include "tests/support/TraceRecorder.h"

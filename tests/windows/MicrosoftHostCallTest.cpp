@@ -3,7 +3,7 @@
 // result through a hidden pointer passed after this, which the callee
 // returns. These tests call the slots so, bypassing the C++ declarations the
 // plug-in was built with.
-#include "host/PluginLibrary.h"
+#include "host/recording/PluginLibrary.h"
 #include "sdk/UniqueBstr.h"
 
 #include <gtest/gtest.h>

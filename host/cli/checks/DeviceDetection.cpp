@@ -3,11 +3,10 @@
 #include "host/cli/Arguments.h"
 #include "host/cli/checks/ValueRanges.h"
 
-#include "host/FileList.h"
-#include "host/RecordingHost.h"
-#include "host/SettingsStore.h"
-#include "host/platform/PluginCall.h"
-#include "host/platform/TemporaryFile.h"
+#include "host/recording/FileList.h"
+#include "host/recording/RecordingHost.h"
+#include "host/recording/SettingsStore.h"
+#include "host/platform/HostPlatform.h"
 
 #include "resources/Instruments.h"
 
@@ -191,16 +190,6 @@ std::string CLengthEvidence::Text() const
     if (m_count > 1)
         text += ", and " + std::to_string(m_count - 1) + " more such line" + (m_count > 2 ? "s" : "");
     return text;
-}
-
-std::wstring DeviceName(int deviceType)
-{
-    return deviceType == DeviceType::k3TA5 ? L"3TA5" : L"4TA5";
-}
-
-std::size_t RecordLength(int deviceType)
-{
-    return deviceType == DeviceType::k3TA5 ? kRecordLength3TA5 : kRecordLength4TA5;
 }
 
 DeviceGuess GuessDevice(CLoadedPlugin& plugin, const std::wstring& path)

@@ -43,9 +43,3 @@ struct DeviceGuess {
 // path as the plug-in opens it.
 DeviceGuess GuessDevice(CLoadedPlugin& plugin, const std::wstring& path);
 
-// "3TA5" for device type 0, "4TA5" for every other, as the plug-in reads them.
-std::wstring DeviceName(int deviceType);
-
-// The characters of a record of the instrument: the plug-in cuts longer lines
-// into records of this length.
-std::size_t RecordLength(int deviceType);

@@ -1,9 +1,11 @@
 #include "host/cli/checks/FileBytes.h"
 
+#include "resources/Instruments.h"
+
 #include <algorithm>
 #include <cstring>
 
-using Platform::kEndOfInput;
+using DeviceType::kEndOfInput;
 
 namespace {
 

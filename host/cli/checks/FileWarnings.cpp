@@ -3,7 +3,7 @@
 #include "host/cli/console/Console.h"
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/console/ProgressBar.h"
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
 namespace {
 

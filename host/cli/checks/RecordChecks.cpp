@@ -1,8 +1,8 @@
 #include "host/cli/checks/RecordChecks.h"
 
 #include "host/cli/checks/ValueRanges.h"
-#include "host/NumberText.h"
-#include "host/SafeText.h"
+#include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/AnsiToWide.h"
 
@@ -85,8 +85,8 @@ void CRecordChecks::BeginFile(const std::wstring& path, int deviceType)
     m_deviceType = deviceType;
     m_bytes.emplace(m_warnings);
     m_lengths.emplace(m_cursor.Text());
-    m_cursor.Open(path, RecordLength(deviceType), *m_bytes, *m_lengths);
-    m_angleConverters.clear();
+    m_cursor.Open(path, DeviceType::RecordLength(deviceType), *m_bytes, *m_lengths);
+    m_distanceConverters.clear();
     m_inRecord = false;
 }
 
@@ -104,8 +104,8 @@ void CRecordChecks::OnCall(const HostCall& call)
         return;
     }
     if (!m_inRecord || !SendsContent(call)) {
-        if (call.op == HostOp::GetAngleConverter)
-            m_angleConverters.push_back(call.id);
+        if (call.op == HostOp::GetDistanceConverter)
+            m_distanceConverters.push_back(call.id);
         return;
     }
     m_sentSomething = true;
@@ -246,7 +246,8 @@ std::string CRecordChecks::RefusedField(int converter, std::wstring_view convert
 
 bool CRecordChecks::IsAngleConverter(int converter) const
 {
-    return std::find(m_angleConverters.begin(), m_angleConverters.end(), converter) != m_angleConverters.end();
+    return std::find(m_distanceConverters.begin(), m_distanceConverters.end(), converter)
+        == m_distanceConverters.end();
 }
 
 // The converters pad a word with zeros and put dots in it; the word with the

@@ -10,7 +10,7 @@
 // reader; its stored bytes and its lines are checked in passing.
 #pragma once
 
-#include "host/HostCall.h"
+#include "host/recording/HostCall.h"
 #include "host/cli/checks/DeviceDetection.h"
 #include "host/cli/checks/FileBytes.h"
 #include "host/cli/checks/FileWarnings.h"
@@ -87,7 +87,9 @@ private:
     std::optional<CFileByteChecks> m_bytes;
     std::optional<CLengthEvidence> m_lengths;
     int m_deviceType = 0;
-    std::vector<int> m_angleConverters; // the ids of the host's angle converters
+    // The ids of the host's distance converters: a converter not among them is
+    // an angle converter. Few, where the angle converters are one a record.
+    std::vector<int> m_distanceConverters;
     bool m_inRecord = false;
     int m_record = -1;
     bool m_sentSomething = false;

@@ -4,7 +4,7 @@
 // nothing. Others are reported as they are, with a warning.
 #pragma once
 
-#include "host/HostOps.h"
+#include "host/recording/HostOps.h"
 
 #include <optional>
 #include <string>

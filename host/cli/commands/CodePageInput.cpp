@@ -2,9 +2,9 @@
 
 #include "host/cli/Arguments.h"
 #include "host/cli/checks/FileWarnings.h"
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
-#include "host/platform/ReadableFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include "platform/AnsiToWide.h"
 #include "platform/Utf8.h"

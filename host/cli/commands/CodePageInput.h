@@ -8,7 +8,7 @@
 
 #include "host/cli/commands/InputFile.h"
 
-#include "host/platform/TemporaryFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include <filesystem>
 #include <optional>

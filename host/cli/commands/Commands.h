@@ -4,8 +4,9 @@
 
 #include "host/cli/CommandLine.h"
 
-// ta5-import FILE...: imports the files with one Import call and shows what
-// the plug-in reported in the chosen format.
+// ta5-import FILE...: imports the files, each with an Import call of its own
+// and the settings of its instrument, and shows what the plug-in reported in
+// the chosen format.
 int RunImport(const CommandLine& commandLine);
 
 // ta5-import configure: shows the plug-in's settings page in the terminal,

@@ -7,8 +7,7 @@
 #include "host/cli/LoadedPlugin.h"
 #include "host/cli/commands/SettingsFile.h"
 
-#include "host/platform/ConfigurationFolder.h"
-#include "host/platform/PluginCall.h"
+#include "host/platform/HostPlatform.h"
 
 #include "resources/Instruments.h"
 
@@ -26,7 +25,7 @@ std::filesystem::path RequireSettingsPath(std::string_view settingsOption)
 {
     if (auto path = SettingsFilePath(settingsOption))
         return *path;
-    throw CSettingsFileError(std::string("no configuration folder is known (")
+    throw CSetupError(std::string("no configuration folder is known (")
                              + HostPlatform::ConfigurationFolderVariables()
                              + " unset): name a settings file with --settings FILE");
 }

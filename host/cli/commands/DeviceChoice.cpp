@@ -8,7 +8,7 @@ namespace {
 
 std::string NameOf(int type)
 {
-    return Platform::ToUtf8(DeviceName(type));
+    return Platform::ToUtf8(DeviceType::Name(type));
 }
 
 Warning DeviceWarning(std::string message)

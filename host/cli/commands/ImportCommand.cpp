@@ -17,10 +17,9 @@
 #include "host/cli/console/ProgressBar.h"
 #include "host/cli/commands/SettingsFile.h"
 
-#include "host/FileList.h"
-#include "host/RecordingHost.h"
-#include "host/platform/PluginCall.h"
-#include "host/platform/ReadableFile.h"
+#include "host/recording/FileList.h"
+#include "host/recording/RecordingHost.h"
+#include "host/platform/HostPlatform.h"
 
 #include "resources/Instruments.h"
 
@@ -140,7 +139,7 @@ private:
         // A file the host cannot open is one the plug-in cannot either: no
         // instrument read it.
         if (HostPlatform::OpenForReading(input.Path()))
-            report.device = DeviceName(device.type);
+            report.device = DeviceType::Name(device.type);
         std::error_code noSize;
         if (const auto bytes = std::filesystem::file_size(input.Path(), noSize); !noSize)
             report.bytes = bytes;

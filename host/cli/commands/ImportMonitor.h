@@ -4,7 +4,7 @@
 // call on to the output.
 #pragma once
 
-#include "host/HostCall.h"
+#include "host/recording/HostCall.h"
 #include "host/cli/formats/FileReport.h"
 
 #include <filesystem>

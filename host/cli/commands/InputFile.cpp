@@ -1,10 +1,9 @@
 #include "host/cli/commands/InputFile.h"
 
 #include "host/cli/Arguments.h"
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
-#include "host/platform/BinaryInput.h"
-#include "host/platform/ReadableFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include <cerrno>
 #include <cstring>

@@ -6,7 +6,7 @@
 // end.
 #pragma once
 
-#include "host/platform/TemporaryFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include <cstdio>
 #include <filesystem>

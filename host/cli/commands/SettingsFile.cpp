@@ -2,13 +2,11 @@
 
 #include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
-#include "host/BoundedRead.h"
-#include "host/NumberText.h"
-#include "host/SafeText.h"
+#include "host/recording/BoundedRead.h"
+#include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
-#include "host/platform/ConfigurationFolder.h"
-#include "host/platform/FileReplacement.h"
-#include "host/platform/ReadableFile.h"
+#include "host/platform/HostPlatform.h"
 
 #include "platform/Utf8.h"
 #include "resources/Instruments.h"
@@ -36,9 +34,9 @@ std::string Trimmed(std::string_view text)
     return boost::algorithm::trim_copy_if(std::string(text), boost::algorithm::is_any_of(" \t\r"));
 }
 
-CSettingsFileError CannotRead(const std::filesystem::path& path, const std::error_code& reason)
+CSetupError CannotRead(const std::filesystem::path& path, const std::error_code& reason)
 {
-    return CSettingsFileError("cannot read the settings file " + DisplayPath(path) + ": " + reason.message());
+    return CSetupError("cannot read the settings file " + DisplayPath(path) + ": " + reason.message());
 }
 
 // The file's bytes; none when it does not exist.
@@ -47,7 +45,7 @@ std::optional<std::string> ReadSettingsBytes(const std::filesystem::path& path)
     // Opening a named pipe would wait for a writer that may never come.
     std::error_code ignored;
     if (std::filesystem::is_fifo(path, ignored))
-        throw CSettingsFileError("cannot read the settings file " + DisplayPath(path) + ": a named pipe, not a file");
+        throw CSetupError("cannot read the settings file " + DisplayPath(path) + ": a named pipe, not a file");
     errno = 0;
     const HostPlatform::UniqueFile file = HostPlatform::OpenForReading(path);
     if (!file) {
@@ -61,7 +59,7 @@ std::optional<std::string> ReadSettingsBytes(const std::filesystem::path& path)
     } catch (const std::system_error& error) {
         throw CannotRead(path, error.code());
     }
-    throw CSettingsFileError("the settings file " + DisplayPath(path) + " is larger than "
+    throw CSetupError("the settings file " + DisplayPath(path) + " is larger than "
                              + std::to_string(kMaxFileBytes / 1024) + " KiB: it is not a settings file");
 }
 
@@ -99,7 +97,7 @@ CSettingsStore ReadSettings(const std::filesystem::path& path, std::string_view 
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
         if (!Trimmed(line).empty() && !ReadSetting(path, number, line, settings))
-            throw CSettingsFileError("the settings file " + DisplayPath(path) + ", line " + std::to_string(number)
+            throw CSetupError("the settings file " + DisplayPath(path) + ", line " + std::to_string(number)
                                      + ", is not a setting of the form KEY=INTEGER: '"
                                      + VisibleText(Trimmed(line)) + "'");
     }
@@ -117,7 +115,7 @@ std::filesystem::path LinkTarget(std::filesystem::path path)
             return path;
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    throw CSettingsFileError("cannot write the settings file " + DisplayPath(path) + ": "
+    throw CSetupError("cannot write the settings file " + DisplayPath(path) + ": "
                              + std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
 }
 
@@ -151,5 +149,5 @@ void SaveSettingsFile(const std::filesystem::path& path, const CSettingsStore& s
         std::filesystem::create_directories(path.parent_path(), ignored);
     std::string reason;
     if (!HostPlatform::ReplaceFileContents(LinkTarget(path), text.str(), reason))
-        throw CSettingsFileError("cannot write the settings file " + DisplayPath(path) + ": " + reason);
+        throw CSetupError("cannot write the settings file " + DisplayPath(path) + ": " + reason);
 }

@@ -2,17 +2,12 @@
 // lines, in the user's configuration folder unless --settings names it.
 #pragma once
 
-#include "host/SettingsStore.h"
+#include "host/recording/SettingsStore.h"
+#include "host/recording/SetupError.h"
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
-
-class CSettingsFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The file --settings names, or, when it names none, ta5-import/settings.conf
 // in the user's configuration folder; none when no such folder is known.
@@ -24,7 +19,7 @@ std::optional<std::filesystem::path> SettingsFilePath(std::string_view settingsO
 enum class MissingSettings { Empty, Refused };
 
 // The settings of the file; none from a file that does not exist. Raises
-// CSettingsFileError, with the system's reason, for a file that cannot be
+// CSetupError, with the system's reason, for a file that cannot be
 // read (or looked at: a folder in its path denied, a link loop, a path too
 // long), for a file over 64 KiB, and for a line that is not a setting. A
 // UTF-8 byte-order mark is skipped; a key the plug-in does not read is kept
@@ -34,5 +29,5 @@ CSettingsStore LoadSettingsFile(const std::filesystem::path& path, MissingSettin
 // Replaces the file with the settings, creating its folder when needed, so
 // that a reader sees the old settings or the new ones, whole. Where the file
 // is a symbolic link, the file it leads to is replaced. Raises
-// CSettingsFileError with the system's reason when it cannot be written.
+// CSetupError with the system's reason when it cannot be written.
 void SaveSettingsFile(const std::filesystem::path& path, const CSettingsStore& settings);

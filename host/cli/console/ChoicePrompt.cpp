@@ -1,17 +1,85 @@
 #include "host/cli/console/ChoicePrompt.h"
 
-#include "host/cli/console/AnswerLine.h"
 #include "host/cli/console/Console.h"
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/Utf8.h"
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
+#include <algorithm>
+#include <istream>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// One answer typed at a prompt is read with a cap on its length, and the
+// keys a terminal sends as escape sequences (the arrows and the like) are
+// taken out of it. Longer than any name of a choice: input past it is not an
+// answer.
+constexpr std::size_t kMaxAnswerBytes = 256;
+
+struct AnswerLine {
+    enum Status { Read, Ended, TooLong };
+    Status status;
+    // The line without its LF or CR LF.
+    std::string text;
+};
+
+constexpr char kEscape = '\x1b';
+
+bool IsFinalByte(char c)
+{
+    return c >= 0x40 && c <= 0x7E;
+}
+
+// The length of the escape sequence at the start of the text.
+std::size_t SequenceLength(std::string_view text)
+{
+    if (text.size() < 2)
+        return text.size();
+    if (text[1] == '[') {
+        std::size_t length = 2;
+        while (length < text.size() && !IsFinalByte(text[length]))
+            ++length;
+        return std::min(length + 1, text.size());
+    }
+    return std::min<std::size_t>(text[1] == 'O' ? 3 : 2, text.size());
+}
+
+// The next line of the input: Ended at the end of the input with nothing
+// read, TooLong once more than kMaxAnswerBytes came without an end of line
+// (no more than that is read).
+AnswerLine ReadAnswerLine(std::istream& in)
+{
+    AnswerLine line{AnswerLine::Read, {}};
+    for (char c; in.get(c) && c != '\n';) {
+        if (line.text.size() == kMaxAnswerBytes)
+            return {AnswerLine::TooLong, {}};
+        line.text += c;
+    }
+    if (!in && line.text.empty())
+        line.status = AnswerLine::Ended;
+    if (!line.text.empty() && line.text.back() == '\r')
+        line.text.pop_back();
+    return line;
+}
+
+// The text without the escape sequences of special keys: ESC [ parameters
+// and a final character, ESC O and a character, ESC and one character.
+std::string WithoutEscapeSequences(std::string_view text)
+{
+    std::string kept;
+    while (!text.empty()) {
+        const std::size_t escape = std::min(text.find(kEscape), text.size());
+        kept.append(text.substr(0, escape));
+        text.remove_prefix(escape);
+        text.remove_prefix(SequenceLength(text));
+    }
+    return kept;
+}
 
 // A user makes a few mistakes; input that makes this many gives no answers.
 constexpr int kMaxAnswers = 100;

@@ -3,7 +3,7 @@
 // that reads the user's choice.
 #pragma once
 
-#include "host/HostPropertyList.h"
+#include "host/recording/HostPropertyList.h"
 
 #include <istream>
 #include <optional>

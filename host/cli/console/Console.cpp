@@ -1,6 +1,6 @@
 #include "host/cli/console/Console.h"
 
-#include "host/platform/ConsoleStream.h"
+#include "host/platform/HostPlatform.h"
 
 #include <cstdio>
 #include <string>

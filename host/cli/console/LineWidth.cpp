@@ -1,7 +1,7 @@
 #include "host/cli/console/LineWidth.h"
 
-#include "host/NumberText.h"
-#include "host/platform/ConsoleStream.h"
+#include "host/recording/NumberText.h"
+#include "host/platform/HostPlatform.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -9,9 +9,9 @@ namespace {
 
 constexpr const char* kTemporaryPrefix = ".ta5-import-";
 
-COutputFileError Exists(const std::filesystem::path& path)
+CSetupError Exists(const std::filesystem::path& path)
 {
-    return COutputFileError(DisplayPath(path) + " exists: add --force to replace it");
+    return CSetupError(DisplayPath(path) + " exists: add --force to replace it");
 }
 
 void CheckTarget(const std::filesystem::path& path, bool force, const std::vector<std::filesystem::path>& inputs)
@@ -21,15 +21,15 @@ void CheckTarget(const std::filesystem::path& path, bool force, const std::vecto
     if (status.type() == std::filesystem::file_type::not_found)
         return;
     if (error)
-        throw COutputFileError("cannot write " + DisplayPath(path) + ": " + error.message());
+        throw CSetupError("cannot write " + DisplayPath(path) + ": " + error.message());
     if (status.type() != std::filesystem::file_type::regular)
-        throw COutputFileError(DisplayPath(path) + " is not a regular file: -o writes a new file or replaces a "
+        throw CSetupError(DisplayPath(path) + " is not a regular file: -o writes a new file or replaces a "
                                                    "regular one");
     if (!force)
         throw Exists(path);
     for (const std::filesystem::path& input : inputs)
         if (std::filesystem::equivalent(input, path, error))
-            throw COutputFileError(DisplayPath(path) + " is one of the input files: -o would replace it");
+            throw CSetupError(DisplayPath(path) + " is one of the input files: -o would replace it");
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path)
@@ -44,7 +44,7 @@ COutputFile::COutputFile(const std::filesystem::path& path, bool force,
     : m_path((CheckTarget(path, force, inputs), path)), m_force(force), m_file(FolderOf(path), kTemporaryPrefix)
 {
     if (!m_file.Created())
-        throw COutputFileError("cannot write " + DisplayPath(path) + ": no temporary file can be made in "
+        throw CSetupError("cannot write " + DisplayPath(path) + ": no temporary file can be made in "
                                + DisplayPath(FolderOf(path)) + ": " + m_file.Error());
     Console::SetOutputStream(m_file.Stream());
 }

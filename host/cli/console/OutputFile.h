@@ -5,22 +5,15 @@
 // that is none of the inputs.
 #pragma once
 
-#include "host/platform/TemporaryFile.h"
+#include "host/platform/HostPlatform.h"
+#include "host/recording/SetupError.h"
 
 #include <filesystem>
-#include <stdexcept>
 #include <vector>
-
-// The output may not be written there: the run does not start, or its
-// output is not kept.
-class COutputFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class COutputFile {
 public:
-    // Raises COutputFileError when path exists and --force was not given,
+    // Raises CSetupError when path exists and --force was not given,
     // when it is not a regular file (a folder, a link, a device, a pipe), when
     // it is one of the inputs, or when the temporary file cannot be made.
     // Standard output goes to the temporary file until Keep or the end of
@@ -32,7 +25,7 @@ public:
     ~COutputFile();
 
     // Gives the output its name; false, with the reason on standard error,
-    // when a step failed. Raises COutputFileError when, without --force, a
+    // when a step failed. Raises CSetupError when, without --force, a
     // file of that name has appeared meanwhile.
     bool Keep();
 

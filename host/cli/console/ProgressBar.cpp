@@ -2,7 +2,7 @@
 
 #include "host/cli/Arguments.h"
 #include "host/cli/console/Console.h"
-#include "host/NumberText.h"
+#include "host/recording/NumberText.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // the measure it shows, and what it means.
 #pragma once
 
-#include "host/HostOps.h"
+#include "host/recording/HostOps.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,14 +1,14 @@
 #include "host/cli/formats/CsvOutput.h"
 
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/formats/MeasuredNumber.h"
-#include "host/NumberText.h"
+#include "host/recording/NumberText.h"
 
 #include "platform/Utf8.h"
-#include "host/AppendWritten.h"
-#include "host/TraceFormat.h"
+#include "host/recording/AppendWritten.h"
+#include "host/recording/TraceFormat.h"
 
 #include <type_traits>
 

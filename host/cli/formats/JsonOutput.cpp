@@ -2,9 +2,9 @@
 
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/formats/MeasuredNumber.h"
-#include "host/NumberText.h"
+#include "host/recording/NumberText.h"
 
-#include "host/TraceFormat.h"
+#include "host/recording/TraceFormat.h"
 
 #include "platform/Utf8.h"
 

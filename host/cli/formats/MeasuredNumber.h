@@ -3,7 +3,7 @@
 // so that 45°16'12" is 45.27 and not the double's 45.269999999999996.
 #pragma once
 
-#include "host/NumberText.h"
+#include "host/recording/NumberText.h"
 
 #include <charconv>
 #include <string>

@@ -3,7 +3,7 @@
 // each file's calls come between its BeginFile and EndFile.
 #pragma once
 
-#include "host/HostCall.h"
+#include "host/recording/HostCall.h"
 #include "host/cli/formats/FileReport.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "host/cli/console/LineWidth.h"
 #include "host/cli/console/OutputBuffer.h"
-#include "host/NumberText.h"
-#include "host/SafeText.h"
+#include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
 #include "platform/Utf8.h"
 

@@ -1,8 +1,8 @@
 #include "host/cli/formats/TableCells.h"
 
-#include "host/SafeText.h"
+#include "host/recording/SafeText.h"
 
-#include "host/NumberText.h"
+#include "host/recording/NumberText.h"
 
 #include "platform/Utf8.h"
 

@@ -3,8 +3,8 @@
 #include "host/cli/console/LineWidth.h"
 #include "host/cli/console/OutputBuffer.h"
 #include "host/cli/formats/TableCells.h"
-#include "host/NumberText.h"
-#include "host/SafeText.h"
+#include "host/recording/NumberText.h"
+#include "host/recording/SafeText.h"
 
 #include "resources/Instruments.h"
 
@@ -86,31 +86,47 @@ std::size_t DigitCount(std::uintmax_t value)
     return digits;
 }
 
+// The width of the details, one a line of the text, written comma-separated.
+std::size_t DetailsWidth(std::string_view details)
+{
+    std::size_t width = 0;
+    for (std::size_t begin = 0; begin <= details.size();) {
+        const std::size_t end = std::min(details.find('\n', begin), details.size());
+        width += (begin > 0 ? kDetailGap.size() : 0) + DisplayWidth(details.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return width;
+}
+
 // Ends the line just written, which holds used characters, with the
-// details, one a line of the text, comma-separated; a detail that would pass
-// the line's end, its comma included, goes on to the next line, indented, and
-// one wider than such a line is broken where it ends.
-void AppendDetails(std::string& out, std::size_t used, std::string_view details, std::size_t indent,
-                   std::size_t lineWidth)
+// details, one a line of the text, comma-separated. They follow the table's
+// last column when all of them fit there, never under another column's
+// heading; else they go on lines of their own, indented, a detail that would
+// pass the line's end (its comma included) on to the next line, and one
+// wider than such a line broken where it ends.
+void AppendDetails(std::string& out, std::size_t used, std::size_t tableEnd, std::string_view details,
+                   std::size_t indent, std::size_t lineWidth)
 {
     out.pop_back(); // the line's end
+    const std::size_t after = std::max(used, tableEnd) + kGap.size();
+    const bool besideTheRow = after + DetailsWidth(details) <= lineWidth;
+    out.append(besideTheRow ? after - used : 0, ' ');
+    used = besideTheRow ? after : indent;
+    if (!besideTheRow)
+        out.append("\n").append(indent, ' ');
     for (std::size_t begin = 0; begin <= details.size();) {
         const std::size_t end = std::min(details.find('\n', begin), details.size());
         const std::string_view item = details.substr(begin, end - begin);
-        const std::string_view lead = begin == 0 ? kGap : kDetailGap;
+        const std::string_view lead = begin == 0 ? std::string_view() : kDetailGap;
         const std::size_t width = DisplayWidth(item);
         const std::size_t comma = end < details.size() ? 1 : 0; // after all but the last
         if (used + lead.size() + width + comma <= lineWidth) {
             out.append(lead).append(item);
             used += lead.size() + width;
         } else {
-            out.append(begin == 0 ? "\n" : ",\n").append(indent, ' ');
-            if (indent + width <= lineWidth) {
-                out.append(item);
-                used = indent + width;
-            } else {
-                used = AppendWrapped(out, item, lineWidth, indent, indent);
-            }
+            out.append(",\n").append(indent, ' ');
+            used = indent + width <= lineWidth ? (out.append(item), indent + width)
+                                               : AppendWrapped(out, item, lineWidth, indent, indent);
         }
         begin = end + 1;
     }
@@ -233,6 +249,7 @@ void CTableOutput::ChooseColumns()
         if (k <= CellOfColumn(Column::Code))
             valuesIndent += m_widths[k] + kGap.size();
     }
+    m_tableEnd = LineWidthOf(m_widths);
     m_detailsIndent = std::min(valuesIndent, m_lineWidth - kWidestDetail);
 }
 
@@ -254,5 +271,5 @@ void CTableOutput::AppendLine(std::span<const std::string_view> cells)
     std::string& text = m_out.Text();
     const std::size_t used = AppendGridLine(text, inColumns, m_shown, m_widths);
     if (!m_details.empty())
-        AppendDetails(text, used, m_details, m_detailsIndent, m_lineWidth);
+        AppendDetails(text, used, m_tableEnd, m_details, m_detailsIndent, m_lineWidth);
 }

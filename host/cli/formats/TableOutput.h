@@ -46,6 +46,7 @@ private:
     bool m_streaming = false;
     std::vector<GridColumn> m_shown;
     std::vector<std::size_t> m_widths; // by column; 0: not shown as a column
+    std::size_t m_tableEnd = 0; // where the last column shown ends
     std::size_t m_detailsIndent = 0;
     std::vector<std::string> m_cells; // the row being written, by column
     std::string m_details;

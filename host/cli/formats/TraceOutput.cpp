@@ -2,7 +2,7 @@
 
 #include "host/cli/console/OutputBuffer.h"
 
-#include "host/TraceFormat.h"
+#include "host/recording/TraceFormat.h"
 
 void CTraceOutput::OnCall(const HostCall& call)
 {

@@ -1,8 +1,0 @@
-#include "host/platform/BinaryInput.h"
-
-namespace HostPlatform {
-
-// Linux streams have no text mode.
-void SetBinaryStandardInput() {}
-
-} // namespace HostPlatform

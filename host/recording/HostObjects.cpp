@@ -1,0 +1,131 @@
+#include "host/recording/HostObjects.h"
+
+#include "host/recording/ValueReading.h"
+
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using Reader = std::optional<double> (*)(std::wstring_view);
+
+// Reference counting of a host object: count 1 at birth (the reference
+// handed to the plug-in), destroyed at 0.
+template <class I>
+class CHostObject : public I {
+public:
+    int Id() const { return m_id; }
+
+    void AddRef() override
+    {
+        Report(HostOp::AddRef);
+        ++m_count;
+    }
+
+    bool Release() override
+    {
+        Report(HostOp::Release);
+        if (m_count <= 0) {
+            m_objects.OnExcessRelease();
+            return false;
+        }
+        if (--m_count > 0)
+            return false;
+        delete this;
+        return true;
+    }
+
+protected:
+    explicit CHostObject(CHostObjects& objects) : m_objects(objects), m_id(objects.NextId())
+    {
+        m_objects.OnCreated();
+    }
+    virtual ~CHostObject() { m_objects.OnDestroyed(); }
+
+    void Report(HostOp op, std::wstring_view text = {}, double number = 0.0, bool flag = false)
+    {
+        HostCall call{op};
+        call.text = text;
+        call.number = number;
+        call.flag = flag;
+        call.id = m_id;
+        m_objects.Sink().OnCall(call);
+    }
+
+    CHostObjects& Objects() { return m_objects; }
+
+private:
+    CHostObjects& m_objects;
+    int m_id;
+    int m_count = 1;
+};
+
+// A converter that reads texts with one of the host's readers; without a
+// reader it reads nothing.
+template <class I>
+class CHostConverter final : public CHostObject<I> {
+public:
+    CHostConverter(CHostObjects& objects, Reader reader) : CHostObject<I>(objects), m_reader(reader) {}
+
+    bool Convert(const wchar_t* text, double* value) override
+    {
+        // The text's length is found once, for the reader and the report.
+        const std::wstring_view view = text ? TextView(text) : std::wstring_view();
+        const std::optional<double> read = m_reader && text ? m_reader(view) : std::nullopt;
+        if (read)
+            *value = *read;
+        this->Report(HostOp::Convert, view, 0.0, read.has_value());
+        return read.has_value();
+    }
+
+private:
+    Reader m_reader;
+};
+
+Reader AngleReader(int formatCode)
+{
+    switch (formatCode) {
+    case 1: return ReadDmsAngle;
+    case 3: return ReadDecimalAngle;
+    case 4: return ReadGonAngle;
+    default: return nullptr;
+    }
+}
+
+class CHostProvider final : public CHostObject<Plugin::IConverterProvider> {
+public:
+    explicit CHostProvider(CHostObjects& objects) : CHostObject(objects) {}
+
+    Plugin::IAngleConverter* GetAngleConverter(int formatCode) override
+    {
+        auto* converter = new CHostConverter<Plugin::IAngleConverter>(Objects(), AngleReader(formatCode));
+        ReportCreation(HostOp::GetAngleConverter, formatCode, converter->Id());
+        return converter;
+    }
+
+    Plugin::IDistanceConverter* GetDistanceConverter(int formatCode) override
+    {
+        auto* converter =
+            new CHostConverter<Plugin::IDistanceConverter>(Objects(), formatCode == 0 ? ReadDistance : nullptr);
+        ReportCreation(HostOp::GetDistanceConverter, formatCode, converter->Id());
+        return converter;
+    }
+
+private:
+    void ReportCreation(HostOp op, int formatCode, int newId)
+    {
+        HostCall call{op};
+        call.number = formatCode;
+        call.id = newId;
+        Objects().Sink().OnCall(call);
+    }
+};
+
+} // namespace
+
+Plugin::IConverterProvider* CHostObjects::CreateProvider(int& id)
+{
+    auto* provider = new CHostProvider(*this);
+    id = provider->Id();
+    return provider;
+}

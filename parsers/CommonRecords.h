@@ -1,0 +1,42 @@
+// What both instruments' records share: the job record with its back-sight,
+// and the pieces from which station and observation records are built. Each
+// instrument's parser derives from CCommonRecordsParser and reads its own
+// station and observation records with these pieces.
+#pragma once
+
+#include "parsers/ParserBase.h"
+
+#include <optional>
+#include <string>
+
+class CCommonRecordsParser : public CParserBase {
+public:
+    void Finish() override;
+
+protected:
+    using CParserBase::CParserBase;
+
+    // Sends the angle-mode flag between the two angles of an observation.
+    virtual void SendAngleMode() = 0;
+
+    // The height value of the last job record that had one.
+    const std::optional<double>& StationHeight() const { return m_stationHeight; }
+
+    // Pieces of station and observation records. Like the setters of
+    // CParserBase, each sends nothing for a word that is absent or that a
+    // converter refuses.
+    void ParseStation();
+    void ParsePointName(std::size_t codeIndex);
+    void ParseCoordinates(std::size_t first);
+    void ParseAngles(std::size_t first);
+
+private:
+    void ParseJobRecord() override;
+    void ParseDate(const CRecordWord& word);
+    void FlushBacksight();
+
+    std::optional<double> m_stationHeight;
+    std::wstring m_backsightName;
+    std::optional<double> m_backsightAngle;
+    bool m_backsightPending = false;
+};

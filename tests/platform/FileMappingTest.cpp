@@ -1,0 +1,103 @@
+// A file held as a mapping: its stored bytes, where it is a regular file; a
+// read of a page that the file lost (another program truncated it) ends as a
+// failed read instead of ending the process; and the process's own SIGBUS
+// handler stays in charge of every other bus error.
+#include "platform/TextFile.h"
+#include "tests/support/Records.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kPage = 4096;
+
+// The mapping outlives the stream it was made from.
+Platform::CFileMapping MapFile(const CTempFile& file)
+{
+    Platform::CTextFile text;
+    EXPECT_TRUE(text.Open(file.WidePath()));
+    return text.Map();
+}
+
+TEST(FileMapping, HoldsTheStoredBytesOfARegularFileOnly)
+{
+    const std::string bytes = "ab\r\ncd\x1A" "ef";
+    const CTempFile file(bytes);
+    EXPECT_EQ(MapFile(file).Bytes(), bytes) << "stored, not translated";
+
+    const CTempFile empty("");
+    EXPECT_FALSE(MapFile(empty).Mapped());
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const Platform::CTextFile piped(fdopen(ends[0], "rb"));
+    EXPECT_FALSE(piped.Map().Mapped());
+    close(ends[1]);
+}
+
+TEST(FileMapping, AReadOfAPageTheFileLostFailsInsteadOfCrashing)
+{
+    const CTempFile file(std::string(4 * kPage, 'x'));
+    const Platform::CFileMapping mapping = MapFile(file);
+    ASSERT_TRUE(mapping.Mapped());
+    volatile char seen = 0;
+    auto firstPage = [&] { seen = mapping.Bytes()[0]; };
+    EXPECT_TRUE(mapping.Guard(firstPage));
+    EXPECT_EQ(seen, 'x');
+
+    auto truncateThenRead = [&] {
+        std::filesystem::resize_file(file.Path(), kPage);
+        seen = mapping.Bytes()[3 * kPage];
+    };
+    EXPECT_FALSE(mapping.Guard(truncateThenRead));
+    // The failed read leaves the next one guarded as well.
+    auto lostPage = [&] { seen = mapping.Bytes()[2 * kPage]; };
+    EXPECT_FALSE(mapping.Guard(lostPage));
+}
+
+TEST(FileMapping, ReleasedBytesAreReadAgainFromTheFile)
+{
+    std::string bytes(std::size_t{12} << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('a' + i % 23);
+    const CTempFile file(bytes);
+    const Platform::CFileMapping mapping = MapFile(file);
+    ASSERT_TRUE(mapping.Mapped());
+    EXPECT_EQ(mapping.Bytes(), bytes);
+    mapping.Release(bytes.size() - 1);
+    EXPECT_EQ(mapping.Bytes(), bytes) << "after the first pass";
+    mapping.Release(std::size_t{5} << 20);
+    EXPECT_EQ(mapping.Bytes(), bytes) << "after a second pass began";
+}
+
+volatile std::sig_atomic_t g_busErrors = 0;
+
+void CountBusError(int)
+{
+    g_busErrors = g_busErrors + 1;
+}
+
+TEST(FileMapping, LeavesEveryOtherBusErrorToTheProcesssOwnHandler)
+{
+    struct sigaction own {}, saved {}, after {};
+    own.sa_handler = CountBusError;
+    sigemptyset(&own.sa_mask);
+    ASSERT_EQ(sigaction(SIGBUS, &own, &saved), 0);
+    const CTempFile file("ab\n");
+    const Platform::CFileMapping mapping = MapFile(file);
+    g_busErrors = 0;
+
+    auto raiseOne = [] { std::raise(SIGBUS); };
+    EXPECT_TRUE(mapping.Guard(raiseOne));
+    EXPECT_EQ(g_busErrors, 1) << "a bus error that is no read of the mapping";
+    sigaction(SIGBUS, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, &CountBusError) << "the handler put back after the read";
+
+    sigaction(SIGBUS, &saved, nullptr);
+}
+
+} // namespace
