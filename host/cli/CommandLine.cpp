@@ -110,9 +110,9 @@ void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
                              },
                              ""));
     app.add_option("--encoding", line.encoding,
-                   "the data files' letters: auto (UTF-8 when all they hold beyond ASCII is UTF-8, else code page "
-                   "1251), cp1251 or utf-8; the plug-in is given a code-page 1251 copy of a UTF-8 file (default: "
-                   "auto)")
+                   "the data files' letters: auto (UTF-8 when a file's first letters beyond ASCII are, else code "
+                   "page 1251), cp1251 or utf-8; the plug-in is given a code-page 1251 copy of a UTF-8 file "
+                   "(default: auto)")
         ->type_name("auto|cp1251|utf-8")
         ->transform(CLI::Validator(
             [](std::string& text) {

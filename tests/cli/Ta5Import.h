@@ -66,6 +66,15 @@ public:
     // A folder for the test's own files, removed with this object.
     const std::filesystem::path& Folder() const { return m_folder; }
 
+    // Gives the runs a folder of this object's own for their temporary files
+    // (TMPDIR), so that a test sees what they leave in it; returns it.
+    std::filesystem::path UseOwnTemporaryFolder()
+    {
+        m_temporary = m_folder / "tmp";
+        std::filesystem::create_directory(m_temporary);
+        return m_temporary;
+    }
+
     // Runs ta5-import, or another program (given the same configuration
     // folder) that runs it.
     RunResult Run(const std::vector<std::string>& arguments, const std::string& input = "",
@@ -142,6 +151,8 @@ private:
     void SetEnvironment() const
     {
         setenv("XDG_CONFIG_HOME", ConfigFolder().c_str(), 1);
+        if (!m_temporary.empty())
+            setenv("TMPDIR", m_temporary.c_str(), 1);
         if (m_columns.empty())
             unsetenv("COLUMNS");
         else
@@ -149,5 +160,6 @@ private:
     }
 
     std::filesystem::path m_folder;
+    std::filesystem::path m_temporary;
     std::string m_columns;
 };

@@ -97,10 +97,11 @@ const WarningCase kWarningCases[] = {
      ":2: warning: a record whose type is not recognised: \"        7010          P1                    5000\" "
      "(record 1)"},
     {"Utf8", RecordBytes({L"0010", L"ST1"}) + "\r\n" + Utf8Name(Polar(L"ZZ1", L"5000", L"0100000")), "encoding",
-     ":2: warning: 1 characters of UTF-8, the first \"С\": the file is read as code page 1251, its letters will "
-     "be wrong"},
+     ":2: warning: 1 characters of UTF-8, the first \"С\": the file is read as code page 1251 as --encoding asks, "
+     "its letters will be wrong"},
     {"Bom", "\xEF\xBB\xBF\r\n" + kJob, "encoding",
-     ":1: warning: a UTF-8 byte order mark: the file is read as code page 1251, its letters will be wrong"},
+     ":1: warning: a UTF-8 byte order mark: the file is read as code page 1251 as --encoding asks, its letters "
+     "will be wrong"},
     {"CtrlZ", kJob + "\x1A" + Polar(L"P1", L"5000", L"0100000"), "after_ctrl_z",
      ":2: warning: 72 bytes after a Ctrl-Z byte are ignored"},
     {"ZeroByte", kJob + std::string("        2010") + '\0' + "          P1\r\n", "zero_byte",

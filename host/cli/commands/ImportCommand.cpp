@@ -146,7 +146,7 @@ private:
         report.recordSource = &m_checks.Records();
         if (device.warning)
             m_warnings.Add(*device.warning);
-        m_checks.BeginFile(input.PluginPath(), device.type);
+        m_checks.BeginFile(input.PluginPath(), device.type, input.Origin());
         m_plugin->LoadSettings(&settings);
         m_monitor.BeginFile(report, input.Path());
         m_format->BeginFile(report);

@@ -13,11 +13,6 @@ namespace {
 constexpr const char* kCopyPrefix = "ta5-import-input-";
 constexpr std::size_t kBlockSize = 1 << 16;
 
-std::string SystemReason(int error)
-{
-    return std::strerror(error != 0 ? error : EIO);
-}
-
 bool IsNamedPipe(const std::filesystem::path& path)
 {
     std::error_code ignored;
@@ -25,6 +20,11 @@ bool IsNamedPipe(const std::filesystem::path& path)
 }
 
 } // namespace
+
+std::string SystemReason(int error)
+{
+    return std::strerror(error != 0 ? error : EIO);
+}
 
 CInputFileError CopyError(const std::string& name, const HostPlatform::TemporaryFolder& folder,
                           const std::string& reason)
