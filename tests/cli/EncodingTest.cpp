@@ -215,7 +215,9 @@ TEST_P(ReadOnceTest, TheHostReadsACodePageFileOnce)
     const CTa5Import program;
     const std::string trace = (program.Folder() / "trace").string();
 
-    const RunResult result = program.Run({"-c", "exec strace -f -y -e trace=read -o " + trace + " " + TA5_IMPORT_PATH
+    // LeakSanitizer cannot run under ptrace.
+    const RunResult result = program.Run({"-c", "ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 exec strace -f -y -e "
+                                                "trace=read -o " + trace + " " + TA5_IMPORT_PATH
                                                     + " --device 3TA5 --format summary " + file.Path().string()},
                                          "", "bash");
 
