@@ -16,6 +16,27 @@ constexpr std::size_t kHeightWord = 6;
 
 } // namespace
 
+void CCommonRecordsParser::ParseRecord(const std::wstring& record)
+{
+    if (!ReadWords(record))
+        return;
+    ParseTypeWord(WordAt(0).Text());
+    switch (TypeCharacter(0)) {
+    case L'0':
+        ParseJobRecord();
+        break;
+    case L'1':
+        ParseStationRecord();
+        break;
+    case L'2':
+        ParseObservationRecord();
+        break;
+    default:
+        return;
+    }
+    m_valid = true;
+}
+
 void CCommonRecordsParser::Finish()
 {
     FlushBacksight();

@@ -1,21 +1,30 @@
-// What both instruments' records share: the job record with its back-sight,
-// and the pieces from which station and observation records are built. Each
-// instrument's parser derives from CCommonRecordsParser and reads its own
-// station and observation records with these pieces.
+// What both instruments' records share: the dispatch on the type digit and
+// the validity flag, the job record with its back-sight, and the pieces from
+// which station and observation records are built. Each instrument's parser
+// derives from CCommonRecordsParser and reads its own type word, station and
+// observation records with these pieces.
 #pragma once
 
 #include "parsers/ParserBase.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CCommonRecordsParser : public CParserBase {
 public:
+    void ParseRecord(const std::wstring& record) override;
     void Finish() override;
+    bool IsValid() override { return m_valid; }
 
 protected:
     using CParserBase::CParserBase;
 
+    // Sees the type word (at least 4 characters) of every record that reaches
+    // dispatch, before its handler runs.
+    virtual void ParseTypeWord(std::wstring_view typeWord) = 0;
+    virtual void ParseStationRecord() = 0;
+    virtual void ParseObservationRecord() = 0;
     // Sends the angle-mode flag between the two angles of an observation.
     virtual void SendAngleMode() = 0;
 
@@ -31,10 +40,11 @@ protected:
     void ParseAngles(std::size_t first);
 
 private:
-    void ParseJobRecord() override;
+    void ParseJobRecord();
     void ParseDate(const CRecordWord& word);
     void FlushBacksight();
 
+    bool m_valid = false;
     std::optional<double> m_stationHeight;
     std::wstring m_backsightName;
     std::optional<double> m_backsightAngle;

@@ -41,26 +41,10 @@ bool CParserBase::AngleMode(std::wstring_view variants, wchar_t modeOn) const
     return variants.find(TypeCharacter(1)) != std::wstring_view::npos && TypeCharacter(3) == modeOn;
 }
 
-void CParserBase::ParseRecord(const std::wstring& record)
+bool CParserBase::ReadWords(const std::wstring& record)
 {
     SplitIntoWords(record);
-    if (m_words.size() < kFewestWords || m_words[0].size() < kShortestTypeWord)
-        return;
-    ParseTypeWord(m_words[0]);
-    switch (m_words[0][0]) {
-    case L'0':
-        ParseJobRecord();
-        break;
-    case L'1':
-        ParseStationRecord();
-        break;
-    case L'2':
-        ParseObservationRecord();
-        break;
-    default:
-        return;
-    }
-    m_valid = true;
+    return m_words.size() >= kFewestWords && m_words[0].size() >= kShortestTypeWord;
 }
 
 // Cuts the record into its whole 12-character words, each trimmed of white

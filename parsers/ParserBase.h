@@ -1,7 +1,6 @@
-// The parser framework: the converters, the cutting of a record into words,
-// the checked access to them, the dispatch on the type digit and the
-// validity flag. What the records themselves hold is read by the classes
-// above it (parsers/CommonRecords.h).
+// The parser framework: the converters, the cutting of a record into words
+// and the checked access to them. Which record a record is, and what it
+// holds, is read by the classes above it (parsers/CommonRecords.h).
 #pragma once
 
 #include "converters/AngleDMSConverter.h"
@@ -43,10 +42,6 @@ private:
 };
 
 class CParserBase : public IParser {
-public:
-    void ParseRecord(const std::wstring& record) override;
-    bool IsValid() override { return m_valid; }
-
 protected:
     using Setter = void (Plugin::IImportTarget::*)(double);
     using TextSetter = void (Plugin::IImportTarget::*)(const wchar_t*);
@@ -56,12 +51,9 @@ protected:
     // target is borrowed and outlives the parser.
     explicit CParserBase(Plugin::IImportTarget* target);
 
-    // Sees the type word (at least 4 characters) of every record that reaches
-    // dispatch, before its handler runs.
-    virtual void ParseTypeWord(std::wstring_view typeWord) = 0;
-    virtual void ParseJobRecord() = 0;
-    virtual void ParseStationRecord() = 0;
-    virtual void ParseObservationRecord() = 0;
+    // Cuts the record into the words that WordAt reads; false when it has too
+    // few words, or too short a type word, to be dispatched.
+    bool ReadWords(const std::wstring& record);
 
     // Replaces the current angle converter, from this record on, by the one
     // that the type word's unit character selects: characters '0', '1' and '2'
@@ -111,7 +103,6 @@ private:
     void SplitIntoWords(const std::wstring& record);
 
     Plugin::IImportTarget* m_target;
-    bool m_valid = false;
     Plugin::CRefPtr<Plugin::IConverterProvider> m_provider;
     // One object of each kind of angle converter, kept for the whole import:
     // a unit selection renews the host converter of one of them, and the

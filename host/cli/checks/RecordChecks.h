@@ -11,9 +11,9 @@
 #pragma once
 
 #include "host/recording/HostCall.h"
-#include "host/cli/checks/DeviceDetection.h"
 #include "host/cli/checks/FileBytes.h"
 #include "host/cli/checks/FileWarnings.h"
+#include "host/cli/checks/LengthEvidence.h"
 #include "host/cli/checks/RecordCursor.h"
 
 #include <algorithm>

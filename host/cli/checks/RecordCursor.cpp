@@ -10,10 +10,10 @@ constexpr std::size_t kPieceBytes = 1 << 16;
 } // namespace
 
 bool CRecordCursor::Open(const std::wstring& path, std::size_t recordLength, Platform::IRawBytesSink& sink,
-                         ILineWatcher& watcher)
+                         CLengthEvidence& lengths)
 {
     m_recordLength = std::max<std::size_t>(recordLength, 1);
-    m_watcher = &watcher;
+    m_lengths = &lengths;
     m_lineNumber = 0;
     m_lineEnded = true;
     m_index = -1;
@@ -73,6 +73,6 @@ bool CRecordCursor::NextPiece()
         return false;
     }
     m_lineNumber += startsLine ? 1 : 0;
-    m_watcher->OnPiece(m_lineNumber, m_piece, m_lineEnded);
+    m_lengths->OnPiece(m_lineNumber, m_piece, m_lineEnded);
     return true;
 }

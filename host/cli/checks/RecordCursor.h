@@ -3,9 +3,10 @@
 // each cut into records of the instrument's length. Gives each record's bytes
 // and the line an editor shows it on, holding a piece of a line at a time, so
 // that a line of any length costs little memory, and shows every line read
-// to a watcher.
+// to the count of lines that only a 4TA5 record fills.
 #pragma once
 
+#include "host/cli/checks/LengthEvidence.h"
 #include "host/cli/checks/RecordText.h"
 
 #include "platform/LineReader.h"
@@ -16,22 +17,12 @@
 #include <string>
 #include <string_view>
 
-class ILineWatcher {
-public:
-    // The next piece of the line of this number (1 for the first) as the
-    // plug-in reads it; ended when the piece ends the line.
-    virtual void OnPiece(long long number, std::string_view piece, bool ended) = 0;
-
-protected:
-    ~ILineWatcher() = default;
-};
-
 class CRecordCursor {
 public:
     // Reads the file by path, as the plug-in does; the sink sees its stored
-    // bytes, the watcher its lines. False when it cannot be opened.
+    // bytes and lengths its lines. False when it cannot be opened.
     bool Open(const std::wstring& path, std::size_t recordLength, Platform::IRawBytesSink& sink,
-              ILineWatcher& watcher);
+              CLengthEvidence& lengths);
     // Moves forward to the record of this index; false when the file has no
     // such record.
     bool MoveTo(long long index);
@@ -54,7 +45,7 @@ private:
     CRecordText m_text;
     std::unique_ptr<Platform::CTextFile> m_file;
     std::unique_ptr<Platform::CLineReader> m_lines;
-    ILineWatcher* m_watcher = nullptr;
+    CLengthEvidence* m_lengths = nullptr;
     std::size_t m_recordLength = 1;
     std::string_view m_piece; // valid until the next piece is read
     bool m_lineEnded = true; // the last piece ended its line

@@ -1,5 +1,7 @@
 #include "host/cli/commands/DeviceChoice.h"
 
+#include "host/cli/checks/DeviceDetection.h"
+
 #include "resources/Instruments.h"
 
 #include "platform/Utf8.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "host/cli/LoadedPlugin.h"
-#include "host/cli/checks/DeviceDetection.h"
+#include "host/cli/checks/LengthEvidence.h"
 #include "host/cli/checks/Warning.h"
 
 #include <optional>

@@ -4,7 +4,6 @@
 #include "host/cli/console/Console.h"
 #include "host/cli/console/LineWidth.h"
 #include "host/cli/Program.h"
-#include "host/cli/checks/DeviceDetection.h"
 #include "host/cli/checks/FileWarnings.h"
 #include "host/cli/checks/RecordChecks.h"
 #include "host/cli/commands/CodePageInput.h"
