@@ -19,12 +19,6 @@ namespace {
 constexpr const char* kCopyPrefix = "ta5-import-utf8-";
 constexpr std::size_t kBlockSize = 1 << 16;
 
-bool IsRegularFile(const std::filesystem::path& path)
-{
-    std::error_code notRegular;
-    return std::filesystem::is_regular_file(path, notRegular);
-}
-
 // Why a file handed over as it is was not taken for UTF-8, for the host's
 // warnings of UTF-8 in it; nothing for a device, which is never judged.
 std::string CodePageReason(InputEncoding encoding, bool regular)
@@ -42,7 +36,8 @@ std::string CodePageReason(InputEncoding encoding, bool regular)
 CCodePageInput::CCodePageInput(const CInputFile& file, InputEncoding encoding, CFileWarnings& warnings)
     : m_file(file)
 {
-    const bool regular = IsRegularFile(file.Path());
+    std::error_code notRegular;
+    const bool regular = std::filesystem::is_regular_file(file.Path(), notRegular);
     const auto judgedUtf8 = [&] { return encoding == InputEncoding::Auto && StartsAsUtf8(file.PluginPath()); };
     if (regular && (encoding == InputEncoding::Utf8 || judgedUtf8()))
         Convert(warnings);

@@ -3,8 +3,8 @@
 // handed over as a temporary code-page copy instead (CCodePageConverter), so
 // that its letters come out right and its records keep their fixed
 // 12-character words. A code-page file is handed over as it is: telling it
-// costs a few kilobytes of reading (StartsAsUtf8), so that the host reads it
-// once more only in part.
+// costs the host a few kilobytes of reading (StartsAsUtf8), never a second
+// reading of the file.
 #pragma once
 
 #include "host/cli/checks/FileBytes.h"
