@@ -39,21 +39,22 @@ std::size_t WholeSequencesEnd(std::string_view bytes)
     return bytes.size();
 }
 
-std::string Quoted(char32_t c)
-{
-    char bytes[Platform::kMaxUtf8Bytes];
-    return "\"" + VisibleText(std::string_view(bytes, Platform::WriteUtf8(bytes, c) - bytes)) + "\"";
-}
-
+// The warning's text is built by appending: GCC 12 warns wrongly
+// (-Wrestrict) about a string literal added to a temporary string.
 Warning ReplacedWarning(long long line, char32_t c)
 {
-    std::string what = "a character code page 1251 does not hold, " + Quoted(c);
+    std::string what;
     if (IsEscapedByte(c)) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(c - kFirstEscapedByte + 0x80));
-        what = std::string("a byte that is not UTF-8, ") + hex;
+        what.append("a byte that is not UTF-8, ").append(hex);
+    } else {
+        char bytes[Platform::kMaxUtf8Bytes];
+        const std::string_view character(bytes, static_cast<std::size_t>(Platform::WriteUtf8(bytes, c) - bytes));
+        what.append("a character code page 1251 does not hold, \"").append(VisibleText(character)).append("\"");
     }
-    return {WarningKind::Encoding, line, std::nullopt, what + ": the plug-in reads \"?\" in its place"};
+    what.append(": the plug-in reads \"?\" in its place");
+    return {WarningKind::Encoding, line, std::nullopt, std::move(what)};
 }
 
 } // namespace

@@ -26,8 +26,9 @@ std::string CodePageReason(InputEncoding encoding, bool regular)
     if (encoding == InputEncoding::CodePage)
         return " as --encoding asks";
     if (encoding == InputEncoding::Auto && regular)
-        return " as --encoding auto judged its first " + std::to_string(kEncodingPrefixBytes >> 10)
-               + " KiB (--encoding utf-8 reads it as UTF-8)";
+        return std::string(" as --encoding auto judged its first ")
+            .append(std::to_string(kEncodingPrefixBytes >> 10))
+            .append(" KiB (--encoding utf-8 reads it as UTF-8)");
     return {};
 }
 
