@@ -4,6 +4,7 @@
 #include "resources/Instruments.h"
 
 #include <algorithm>
+#include <cstring>
 
 using DeviceType::kFewestWords;
 using DeviceType::kShortestTypeWord;
@@ -48,9 +49,10 @@ bool CParserBase::ReadWords(const std::wstring& record)
 }
 
 // Cuts the record into its whole 12-character words, each trimmed of white
-// space; characters after the last whole word are not read. Each word is
-// copied once, into a slot of one buffer that keeps its capacity from record
-// to record, with the zero after it that the host needs.
+// space; characters after the last whole word are not read. Each word's
+// whole field is copied, at a fixed length the compiler copies in a few
+// moves, into a slot of one buffer that keeps its capacity from record to
+// record; it is trimmed there, and a zero after it ends it for the host.
 void CParserBase::SplitIntoWords(const std::wstring& record)
 {
     constexpr std::size_t kSlot = kWordLength + 1;
@@ -58,10 +60,11 @@ void CParserBase::SplitIntoWords(const std::wstring& record)
     m_wordText.resize(count * kSlot);
     m_words.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::wstring_view word = m_whiteSpace.TrimFixed<kWordLength>(record.data() + i * kWordLength);
         wchar_t* slot = m_wordText.data() + i * kSlot;
-        *std::copy(word.begin(), word.end(), slot) = L'\0';
-        m_words[i] = {slot, word.size()};
+        std::memcpy(slot, record.data() + i * kWordLength, kWordLength * sizeof(wchar_t));
+        const std::wstring_view word = m_whiteSpace.Trim({slot, kWordLength});
+        slot[word.data() + word.size() - slot] = L'\0';
+        m_words[i] = word;
     }
 }
 

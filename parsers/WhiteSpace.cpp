@@ -1,7 +1,5 @@
 #include "parsers/WhiteSpace.h"
 
-#include <boost/algorithm/string/trim.hpp>
-
 namespace {
 
 constexpr wchar_t kNoBreakSpace = L'\u00A0';
@@ -10,13 +8,8 @@ constexpr wchar_t kNoBreakSpace = L'\u00A0';
 
 CWhiteSpace::CWhiteSpace() : m_classification(&std::use_facet<std::ctype<wchar_t>>(m_locale))
 {
-    for (std::size_t code = 0; code < m_latin1.size(); ++code) {
+    for (std::size_t code = 0; code < m_common.size(); ++code) {
         const auto c = static_cast<wchar_t>(code);
-        m_latin1[code] = c == kNoBreakSpace || m_classification->is(std::ctype_base::space, c);
+        m_common[code] = c == kNoBreakSpace || m_classification->is(std::ctype_base::space, c);
     }
-}
-
-std::wstring_view CWhiteSpace::Trim(std::wstring_view text) const
-{
-    return boost::algorithm::trim_copy_if(text, [this](wchar_t c) { return (*this)(c); });
 }

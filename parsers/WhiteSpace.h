@@ -4,9 +4,9 @@
 // make it of byte 0xA0, and a word must have the same ends on every platform.
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
+#include <iterator>
 #include <locale>
 #include <string_view>
 #include <type_traits>
@@ -23,38 +23,27 @@ public:
         if (c == L' ')
             return true;
         const auto code = static_cast<std::make_unsigned_t<wchar_t>>(c);
-        return code < m_latin1.size() ? m_latin1[code] : m_classification->is(std::ctype_base::space, c);
+        return code < m_common.size() ? m_common[code] : m_classification->is(std::ctype_base::space, c);
     }
 
-    // The text without the white space at its two ends.
-    std::wstring_view Trim(std::wstring_view text) const;
-
-    // The same for a text of exactly N characters, found without a branch
-    // per character: the spaces that pad a word end at an unpredictable
-    // point, where a loop that stops there mispredicts.
-    template <std::size_t N>
-    std::wstring_view TrimFixed(const wchar_t* text) const
+    // The text without the white space at its two ends. Inline: each word of
+    // every record is trimmed, and most of its characters are spaces that the
+    // first comparison answers.
+    std::wstring_view Trim(std::wstring_view text) const
     {
-        static_assert(N > 0 && N <= 32);
-        std::uint32_t others = 0; // the characters other than the space
-        for (std::size_t i = 0; i < N; ++i)
-            others |= std::uint32_t{text[i] != L' '} << i;
-        if (others == 0)
-            return {};
-        const auto first = static_cast<std::size_t>(std::countr_zero(others));
-        const auto last = static_cast<std::size_t>(std::bit_width(others)) - 1;
-        // Other white space is rare; where it stands at an end, the general
-        // trim goes on past it.
-        if ((*this)(text[first]) || (*this)(text[last]))
-            return Trim({text, N});
-        return {text + first, last - first + 1};
+        auto isWhite = [this](wchar_t c) { return (*this)(c); };
+        const auto first = std::find_if_not(text.begin(), text.end(), isWhite);
+        const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isWhite).base();
+        return {first, last};
     }
 
 private:
     // The locale is kept so that its facet lives as long as this object.
     std::locale m_locale;
     const std::ctype<wchar_t>* m_classification;
-    // The answers up to U+00FF, asked once: words are mostly ASCII, and each
-    // question to the locale walks its classes.
-    std::array<bool, 256> m_latin1;
+    // The answers up to U+04FF, asked once: words are mostly ASCII, the
+    // letters of the code pages that are not lie mostly in the Latin, Greek
+    // and Cyrillic blocks, and each question to the locale is a virtual call
+    // that walks its classes.
+    std::array<bool, 0x500> m_common;
 };

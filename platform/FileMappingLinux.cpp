@@ -115,7 +115,8 @@ void CFileMapping::Unmap()
 void CFileMapping::Release(std::size_t end) const
 {
     constexpr std::size_t kStep = std::size_t{16} << 20;
-    const std::size_t pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    // Asked once: the reader calls this for every line.
+    static const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t pagesEnd = end / pageSize * pageSize;
     // A reader that starts again from the start is followed from there.
     if (pagesEnd < m_released)

@@ -20,8 +20,14 @@ private:
     // the input.
     bool ExtendClear();
 
+    // Starts the next line at position.
+    void MoveTo(const char* position);
+
     const char* m_position;
     const char* m_clear; // the bytes before it hold no Ctrl-Z
+    // The first zero byte from m_position on among the bytes before m_clear,
+    // or m_clear: each stretch is searched for zeros once, not each line.
+    const char* m_zero;
     const char* m_end;   // the end of the input: the bytes' end or a Ctrl-Z
     bool m_endFound = false;
 };

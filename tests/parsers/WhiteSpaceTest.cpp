@@ -1,7 +1,6 @@
-// Trimming by the global locale's classification: the characters up to U+00FF
+// Trimming by the global locale's classification: the characters up to U+04FF
 // from the table taken at creation, every other character asked of the
-// locale. Texts of a word's length go through the fixed-length trim as well,
-// which must agree.
+// locale.
 #include "parsers/WhiteSpace.h"
 
 #include "platform/AnsiToWide.h"
@@ -34,8 +33,6 @@ std::optional<std::locale> Utf8Locale()
     }
 }
 
-constexpr std::size_t kWord = 12;
-
 struct TrimCase {
     std::wstring_view text;
     std::wstring_view trimmed;
@@ -45,12 +42,8 @@ void ExpectTrims(const std::locale& locale, std::initializer_list<TrimCase> case
 {
     const CGlobalLocale global(locale);
     const CWhiteSpace whiteSpace;
-    for (const TrimCase& c : cases) {
+    for (const TrimCase& c : cases)
         EXPECT_EQ(whiteSpace.Trim(c.text), c.trimmed);
-        if (c.text.size() == kWord) {
-            EXPECT_EQ(whiteSpace.TrimFixed<kWord>(c.text.data()), c.trimmed) << "fixed-length trim";
-        }
-    }
 }
 
 TEST(WhiteSpace, TrimsTheSixAsciiSpacesOfTheClassicLocale)
@@ -110,7 +103,7 @@ TEST(WhiteSpace, CountsTheSameCharactersOfCodePage1251OnEveryPlatform)
             EXPECT_EQ(whiteSpace((*table)[byte]), expected) << "byte " << byte << " in " << locale.name();
         }
     }
-    EXPECT_EQ(CWhiteSpace().TrimFixed<kWord>(L"ST1\u00A0        "), L"ST1");
+    EXPECT_EQ(CWhiteSpace().Trim(L"ST1\u00A0        "), L"ST1");
 }
 
 } // namespace

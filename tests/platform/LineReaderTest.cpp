@@ -74,6 +74,8 @@ const LineCase kLineCases[] = {
     {"ZeroEndsTheLine", std::string("ab\0cd\nef\n", 9), {"ab", "ef"}},
     {"CtrlZEndsTheInput", "ab\ncd\x1A" "ef\n", {"ab", "cd"}},
     {"ALongLine", std::string(kLong).append("\r\nz"), {kLong, "z"}},
+    {"ZerosInSeveralLines", std::string("a\0b\nc\nd\0\0e\n\0\nf", 15), {"a", "c", "d", "", "f"}},
+    {"AZeroPastTheFirstStretch", std::string(kLong).append("\nx\0y\nz", 7), {kLong, "x", "z"}},
     {"ZerosOfALongLineAreDropped", std::string("a").append(200000, '\0').append("\nb"), {"a", "b"}},
     {"OnlyTheCrOfACrLfGoes", "a\r\r\nb\rc\r", {"a\r", "b\rc\r"}},
     {"ACrBeforeCtrlZStays", "ab\r\x1A\ncd\n", {"ab\r"}},
