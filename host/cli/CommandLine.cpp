@@ -17,8 +17,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: ta5-import [--device auto|3TA5|4TA5|N] [--format FORMAT] [--strict] [-q]\n"
-    "                  [-o FILE [--force]] [--] FILE...|-\n"
+    "Usage: ta5-import [--device auto|3TA5|4TA5|N] [--format FORMAT] [--encoding ENC]\n"
+    "                  [--strict] [-q] [-o FILE [--force]] [--] FILE...|-\n"
     "       ta5-import configure [--reset]\n"
     "       ta5-import --info\n"
     "       ta5-import --version\n";
@@ -35,6 +35,17 @@ std::optional<OutputFormat> ReadOutputFormat(std::string_view text)
     for (const OutputFormatInfo& format : OutputFormats())
         if (boost::algorithm::iequals(text, format.name))
             return format.format;
+    return std::nullopt;
+}
+
+// An encoding by its name, in any case.
+std::optional<InputEncoding> ReadInputEncoding(std::string_view text)
+{
+    constexpr std::pair<std::string_view, InputEncoding> kEncodings[] = {
+        {"auto", InputEncoding::Auto}, {"cp1251", InputEncoding::CodePage}, {"utf-8", InputEncoding::Utf8}};
+    for (const auto& [name, encoding] : kEncodings)
+        if (boost::algorithm::iequals(text, name))
+            return encoding;
     return std::nullopt;
 }
 
@@ -98,6 +109,20 @@ void DefineOptions(CLI::App& app, CommandLine& line, Options& options)
                                  return std::string();
                              },
                              ""));
+    app.add_option("--encoding", line.encoding,
+                   "the data files' letters: auto (UTF-8 when a file's first letters beyond ASCII are, else code "
+                   "page 1251), cp1251 or utf-8; the plug-in is given a code-page 1251 copy of a UTF-8 file "
+                   "(default: auto)")
+        ->type_name("auto|cp1251|utf-8")
+        ->transform(CLI::Validator(
+            [](std::string& text) {
+                const auto encoding = ReadInputEncoding(text);
+                if (!encoding)
+                    return "expected auto, cp1251 or utf-8, not '" + text + "'";
+                text = std::to_string(static_cast<int>(*encoding));
+                return std::string();
+            },
+            ""));
     app.add_option("--plugin", line.plugin, "the plug-in library (default: the one beside ta5-import, else the one "
                                                  "in its package's library folder)")
         ->type_name("PATH");

@@ -1,6 +1,7 @@
 // What the user asked for on the command line.
 #pragma once
 
+#include "host/cli/commands/CodePageInput.h"
 #include "host/cli/formats/OutputFormat.h"
 
 #include <functional>
@@ -35,6 +36,8 @@ struct CommandLine {
     // Replace an existing output file.
     bool force = false;
     OutputFormat format = OutputFormat::Table;
+    // How the data files' letters are encoded.
+    InputEncoding encoding = InputEncoding::Auto;
     // Empty: the plug-in library beside the executable.
     std::string plugin;
     // Empty: the settings file in the user's configuration folder.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -53,6 +54,8 @@ public:
     CTa5Import& operator=(const CTa5Import&) = delete;
     ~CTa5Import()
     {
+        if (!m_temporary.empty())
+            RestoreTemporaryFolder();
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
@@ -65,6 +68,18 @@ public:
     std::filesystem::path ConfigFolder() const { return m_folder / "config"; }
     // A folder for the test's own files, removed with this object.
     const std::filesystem::path& Folder() const { return m_folder; }
+
+    // Gives the runs a folder of this object's own for their temporary files
+    // (TMPDIR, until the object ends), so that a test sees what they leave in
+    // it; returns it.
+    std::filesystem::path UseOwnTemporaryFolder()
+    {
+        m_temporary = m_folder / "tmp";
+        std::filesystem::create_directory(m_temporary);
+        InitialTemporaryFolder(); // kept before it changes
+        setenv("TMPDIR", m_temporary.c_str(), 1);
+        return m_temporary;
+    }
 
     // Runs ta5-import, or another program (given the same configuration
     // folder) that runs it.
@@ -148,6 +163,23 @@ private:
             setenv("COLUMNS", m_columns.c_str(), 1);
     }
 
+    // TMPDIR as the tests found it, kept before the first change.
+    static const std::optional<std::string>& InitialTemporaryFolder()
+    {
+        static const std::optional<std::string> folder =
+            std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+        return folder;
+    }
+
+    static void RestoreTemporaryFolder()
+    {
+        if (const auto& folder = InitialTemporaryFolder())
+            setenv("TMPDIR", folder->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
     std::filesystem::path m_folder;
+    std::filesystem::path m_temporary;
     std::string m_columns;
 };

@@ -46,11 +46,16 @@ TEST_P(WarningsTest, NamesTheProblemWhereItIs)
     CTa5Import program;
     program.SetLineWidth(200); // the summary of a file in the temporary folder on one line
     const std::string path = file.Path().string();
+    // As the plug-in reads the file itself: a UTF-8 file is not converted.
+    const auto run = [&](std::vector<std::string> options) {
+        options.insert(options.end(), {"--device", "3TA5", "--encoding", "cp1251", path});
+        return program.Run(options);
+    };
 
-    const RunResult plain = program.Run({"--device", "3TA5", "--format", "json", path});
-    const RunResult strict = program.Run({"--device", "3TA5", "--strict", "--format", "summary", path});
-    const RunResult quiet = program.Run({"--device", "3TA5", "--quiet", "--format", "summary", path});
-    const RunResult quietStrict = program.Run({"--device", "3TA5", "-q", "--strict", "--format", "summary", path});
+    const RunResult plain = run({"--format", "json"});
+    const RunResult strict = run({"--strict", "--format", "summary"});
+    const RunResult quiet = run({"--quiet", "--format", "summary"});
+    const RunResult quietStrict = run({"-q", "--strict", "--format", "summary"});
 
     EXPECT_EQ(plain.status, 0);
     EXPECT_THAT(plain.err, HasSubstr(path + GetParam().warning + "\n"));
@@ -92,10 +97,11 @@ const WarningCase kWarningCases[] = {
      ":2: warning: a record whose type is not recognised: \"        7010          P1                    5000\" "
      "(record 1)"},
     {"Utf8", RecordBytes({L"0010", L"ST1"}) + "\r\n" + Utf8Name(Polar(L"ZZ1", L"5000", L"0100000")), "encoding",
-     ":2: warning: 1 characters of UTF-8, the first \"С\": the file is read as code page 1251, its letters will "
-     "be wrong"},
+     ":2: warning: 1 characters of UTF-8, the first \"С\": the file is read as code page 1251 as --encoding asks, "
+     "its letters will be wrong"},
     {"Bom", "\xEF\xBB\xBF\r\n" + kJob, "encoding",
-     ":1: warning: a UTF-8 byte order mark: the file is read as code page 1251, its letters will be wrong"},
+     ":1: warning: a UTF-8 byte order mark: the file is read as code page 1251 as --encoding asks, its letters "
+     "will be wrong"},
     {"CtrlZ", kJob + "\x1A" + Polar(L"P1", L"5000", L"0100000"), "after_ctrl_z",
      ":2: warning: 72 bytes after a Ctrl-Z byte are ignored"},
     {"ZeroByte", kJob + std::string("        2010") + '\0' + "          P1\r\n", "zero_byte",

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using DeviceType::kEndOfInput;
 
@@ -13,25 +14,6 @@ namespace {
 Warning FileWarning(WarningKind kind, std::optional<long long> line, std::string message)
 {
     return {kind, line, std::nullopt, std::move(message)};
-}
-
-// The length of the valid multi-byte UTF-8 sequence at text[i], 0 for none.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (length == 0 || i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-            return 0;
-    return length;
 }
 
 // Text of Latin letters in UTF-16 has a zero byte beside each letter.
@@ -92,14 +74,39 @@ std::size_t SkipPlain(std::string_view block, std::size_t i)
 
 } // namespace
 
-CFileByteChecks::CFileByteChecks(CFileWarnings& warnings) : m_warnings(warnings) {}
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+CFileByteChecks::CFileByteChecks(CFileWarnings& warnings, FileBytesOrigin origin)
+    : m_warnings(warnings), m_origin(std::move(origin))
+{
+}
+
+std::string CFileByteChecks::ReadAsCodePage() const
+{
+    return ": the file is read as code page 1251" + m_origin.codePageReason + ", its letters will be wrong";
+}
 
 void CFileByteChecks::Start(std::string_view first)
 {
     if (first.starts_with("\xEF\xBB\xBF")) {
         m_utf8Sequences = -1; // the mark is not a letter
-        m_warnings.Add(FileWarning(WarningKind::Encoding, 1, "a UTF-8 byte order mark: the file is read as code page "
-                                                              "1251, its letters will be wrong"));
+        m_warnings.Add(FileWarning(WarningKind::Encoding, 1, "a UTF-8 byte order mark" + ReadAsCodePage()));
     } else if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF"))
         m_warnings.Add(FileWarning(WarningKind::Encoding, 1, "a UTF-16 byte order mark: the file is UTF-16, which "
                                                               "the plug-in cannot read"));
@@ -169,7 +176,7 @@ void CFileByteChecks::ScanByte(std::string_view block, std::size_t& i)
 void CFileByteChecks::OnEndOfInput(std::string_view after, std::uint64_t unread)
 {
     m_endLine = m_line;
-    m_bytesAfterEnd = static_cast<long long>(unread)
+    m_bytesAfterEnd = static_cast<long long>(unread + m_origin.bytesLeftOut)
                       + std::count_if(after.begin(), after.end(),
                                       [](char c) { return c != '\r' && c != '\n' && c != kEndOfInput; });
 }
@@ -181,7 +188,7 @@ void CFileByteChecks::EndFile()
     if (m_utf8Sequences > 0 && m_otherHighBytes == 0)
         m_warnings.Add(FileWarning(WarningKind::Encoding, m_firstUtf8Line,
                                    std::to_string(m_utf8Sequences) + " characters of UTF-8, the first \"" + m_firstUtf8
-                                       + "\": the file is read as code page 1251, its letters will be wrong"));
+                                       + "\"" + ReadAsCodePage()));
     if (m_loneCarriageReturns > 0 && m_lineFeeds == 0)
         m_warnings.Add(FileWarning(WarningKind::CrOnly, std::nullopt,
                                    "CR-only line ends: the plug-in reads the file as one line cut into records"));

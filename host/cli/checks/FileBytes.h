@@ -10,9 +10,28 @@
 
 #include "platform/TextFile.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The length of the valid multi-byte UTF-8 sequence at text[i], 0 for none
+// (and for one that text ends before it is whole).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
+
+// What the checks are told of the file before they read it.
+struct FileBytesOrigin {
+    // Why the file is read as code page 1251, for the warnings of UTF-8 in it:
+    // " as --encoding asks".
+    std::string codePageReason;
+    // Bytes after its Ctrl-Z that the file the checks read leaves out: a
+    // code-page copy ends at the Ctrl-Z of the file it was made from.
+    std::uint64_t bytesLeftOut = 0;
+};
+
 class CFileByteChecks final : public Platform::IRawBytesSink {
 public:
-    explicit CFileByteChecks(CFileWarnings& warnings);
+    CFileByteChecks(CFileWarnings& warnings, FileBytesOrigin origin);
 
     void OnBytes(std::string_view block) override;
     void OnEndOfInput(std::string_view after, std::uint64_t unread) override;
@@ -20,6 +39,8 @@ public:
     void EndFile();
 
 private:
+    // ": the file is read as code page 1251 ..., its letters will be wrong".
+    std::string ReadAsCodePage() const;
     void Start(std::string_view first);
     // Once the file has a line feed and a byte beyond ASCII that is not UTF-8,
     // the line ends and the encoding have told all they can: only zero bytes
@@ -31,6 +52,7 @@ private:
     void ScanByte(std::string_view block, std::size_t& i);
 
     CFileWarnings& m_warnings;
+    FileBytesOrigin m_origin;
     bool m_first = true;
     long long m_line = 1;
     long long m_lineFeeds = 0;

@@ -30,6 +30,11 @@ void CFileWarnings::Add(Warning warning)
     m_report->warnings.push_back(std::move(warning));
 }
 
+void CFileWarnings::Note(const std::string& note)
+{
+    Show(VisibleText(m_report->path) + ": " + note + "\n");
+}
+
 void CFileWarnings::EndFile()
 {
     for (const WarningKindInfo& kind : kWarningKinds) {

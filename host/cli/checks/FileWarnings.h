@@ -20,6 +20,9 @@ public:
 
     void BeginFile(FileReport& report) { m_report = &report; }
     void Add(Warning warning);
+    // Tells what the host did with the file, once: "path: note", shown
+    // as the warnings are but not counted among them.
+    void Note(const std::string& note);
     // Says how many of each kind were not shown.
     void EndFile();
 

@@ -81,10 +81,10 @@ bool SendsContent(const HostCall& call)
 
 } // namespace
 
-void CRecordChecks::BeginFile(const std::wstring& path, int deviceType)
+void CRecordChecks::BeginFile(const std::wstring& path, int deviceType, FileBytesOrigin origin)
 {
     m_deviceType = deviceType;
-    m_bytes.emplace(m_warnings);
+    m_bytes.emplace(m_warnings, std::move(origin));
     m_lengths.emplace(m_cursor.Text());
     m_cursor.Open(path, DeviceType::RecordLength(deviceType), *m_bytes, *m_lengths);
     m_distanceConverters.clear();

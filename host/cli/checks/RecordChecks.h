@@ -45,8 +45,8 @@ public:
     explicit CRecordChecks(CFileWarnings& warnings) : m_warnings(warnings) {}
 
     // The file whose records the next calls are about, as the plug-in opens
-    // it, and the device type it is read as.
-    void BeginFile(const std::wstring& path, int deviceType);
+    // it, the device type it is read as, and what the host knows of its bytes.
+    void BeginFile(const std::wstring& path, int deviceType, FileBytesOrigin origin);
     void OnCall(const HostCall& call);
     // Reads what the plug-in's records did not cover and gives the file's
     // own warnings.

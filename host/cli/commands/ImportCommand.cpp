@@ -6,6 +6,7 @@
 #include "host/cli/Program.h"
 #include "host/cli/checks/FileWarnings.h"
 #include "host/cli/checks/RecordChecks.h"
+#include "host/cli/commands/CodePageInput.h"
 #include "host/cli/commands/DeviceChoice.h"
 #include "host/cli/commands/ImportMonitor.h"
 #include "host/cli/commands/InputFile.h"
@@ -123,28 +124,32 @@ public:
     }
 
 private:
+    // The outputs name the file as given, and the host's checks read the
+    // bytes the plug-in reads: a UTF-8 file's code-page copy.
     bool Import(const CInputFile& file, CSettingsStore settings, const DeviceSetting& deviceSetting)
     {
-        const DeviceChoice device = ChooseDevice(m_plugin, file.PluginPath(), deviceSetting);
-        settings.Set(DeviceType::kKey, device.type);
         FileReport report;
         report.path = file.Name();
+        m_warnings.BeginFile(report);
+        const CCodePageInput input(file, m_commandLine.encoding, m_warnings);
+        report.readAsUtf8 = input.Converted();
+        const DeviceChoice device = ChooseDevice(m_plugin, input.PluginPath(), deviceSetting);
+        settings.Set(DeviceType::kKey, device.type);
         // A file the host cannot open is one the plug-in cannot either: no
         // instrument read it.
-        if (HostPlatform::OpenForReading(file.Path()))
+        if (HostPlatform::OpenForReading(input.Path()))
             report.device = DeviceType::Name(device.type);
         std::error_code noSize;
-        if (const auto bytes = std::filesystem::file_size(file.Path(), noSize); !noSize)
+        if (const auto bytes = std::filesystem::file_size(input.Path(), noSize); !noSize)
             report.bytes = bytes;
         report.recordSource = &m_checks.Records();
-        m_warnings.BeginFile(report);
         if (device.warning)
             m_warnings.Add(*device.warning);
-        m_checks.BeginFile(file.PluginPath(), device.type);
+        m_checks.BeginFile(input.PluginPath(), device.type, input.Origin());
         m_plugin->LoadSettings(&settings);
-        m_monitor.BeginFile(report, file.Path());
+        m_monitor.BeginFile(report, input.Path());
         m_format->BeginFile(report);
-        const bool completed = ImportFile(m_plugin, file.PluginPath(), m_host.Target(), m_progress);
+        const bool completed = ImportFile(m_plugin, input.PluginPath(), m_host.Target(), m_progress);
         m_checks.EndFile();
         if (!device.warning)
             if (auto warning = LengthWarning(m_checks.Lengths(), device.type, deviceSetting))

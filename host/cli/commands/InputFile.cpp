@@ -13,11 +13,6 @@ namespace {
 constexpr const char* kCopyPrefix = "ta5-import-input-";
 constexpr std::size_t kBlockSize = 1 << 16;
 
-std::string SystemReason(int error)
-{
-    return std::strerror(error != 0 ? error : EIO);
-}
-
 bool IsNamedPipe(const std::filesystem::path& path)
 {
     std::error_code ignored;
@@ -25,6 +20,18 @@ bool IsNamedPipe(const std::filesystem::path& path)
 }
 
 } // namespace
+
+std::string SystemReason(int error)
+{
+    return std::strerror(error != 0 ? error : EIO);
+}
+
+CInputFileError CopyError(const std::string& name, const HostPlatform::TemporaryFolder& folder,
+                          const std::string& reason)
+{
+    return CInputFileError(name + ": cannot copy it to a temporary file in " + DisplayPath(folder.path)
+                           + (folder.variable.empty() ? "" : " (" + folder.variable + ")") + ": " + reason);
+}
 
 bool IsStandardInput(std::string_view argument)
 {
@@ -53,11 +60,7 @@ void CInputFile::CopyToTemporary(std::FILE* input)
     const std::string name = VisibleText(m_name);
     const HostPlatform::TemporaryFolder folder = HostPlatform::TemporaryFilesFolder();
     HostPlatform::CTemporaryFile& copy = m_copy.emplace(folder.path, kCopyPrefix);
-    const auto cannotCopy = [&] {
-        return CInputFileError(name + ": cannot copy it to a temporary file in " + DisplayPath(folder.path)
-                               + (folder.variable.empty() ? "" : " (" + folder.variable + ")") + ": "
-                               + copy.Error());
-    };
+    const auto cannotCopy = [&] { return CopyError(name, folder, copy.Error()); };
     if (!copy.Created())
         throw cannotCopy();
     std::string block(kBlockSize, '\0');

@@ -22,6 +22,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The system's text for an errno value; a read error that set none is
+// reported as EIO.
+std::string SystemReason(int error);
+
+// "name: cannot copy it to a temporary file in /tmp (TMPDIR): reason", the
+// variable only when one named the folder.
+CInputFileError CopyError(const std::string& name, const HostPlatform::TemporaryFolder& folder,
+                          const std::string& reason);
+
 // Whether the argument stands for standard input: "-".
 bool IsStandardInput(std::string_view argument);
 

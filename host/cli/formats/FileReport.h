@@ -14,10 +14,12 @@ class CRecordCursor;
 #include <vector>
 
 struct FileReport {
-    std::wstring path; // as the plug-in was given it
+    std::wstring path; // as the command line names it
     // The instrument that read the file: "3TA5" or "4TA5"; empty for a file
     // that could not be opened.
     std::wstring device;
+    // The file is UTF-8, and the plug-in read a code-page copy of it.
+    bool readAsUtf8 = false;
     std::uintmax_t bytes = 0; // the file's size, which bounds its number of records
     // The records as the host reads them itself, during the import at the
     // record whose calls are being made; none when it does not.

@@ -86,6 +86,8 @@ void CJsonOutput::BeginFile(const FileReport& report)
         text += "null";
     else
         AppendJsonString(text, report.device);
+    AppendKey(text, "encoding");
+    text += report.readAsUtf8 ? "\"utf-8\"" : "\"cp1251\"";
     AppendKey(text, "rows");
     text += '[';
     m_anyRow = false;

@@ -26,6 +26,8 @@ void CSummaryOutput::EndFile(const FileReport& report)
     text.append(": ");
     if (!report.device.empty())
         text.append(Platform::ToUtf8(report.device)).append(", ");
+    if (report.readAsUtf8)
+        text.append("read as UTF-8, ");
     text.append("records ");
     AppendInteger(text, report.records);
     AppendCount(text, "jobs", rows(RowKind::Job));
