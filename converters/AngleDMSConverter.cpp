@@ -10,15 +10,12 @@ CAngleDMSConverter::CAngleDMSConverter(Plugin::IConverterProvider* provider)
 {
 }
 
-void CAngleDMSConverter::RewriteText(std::wstring& text)
+void CAngleDMSConverter::RewriteText(std::wstring_view word, CTextWriter& out)
 {
-    const bool negative = !text.empty() && text.front() == L'-';
+    if (word.starts_with(L'-'))
+        out.Put(L'-');
     // The sign set is built once: building it sorts its characters.
     static const auto isSign = boost::algorithm::is_any_of(L"+-");
-    boost::algorithm::trim_left_if(text, isSign);
-    PadWithZeros(text, 7);
-    text.insert(3, 1, L'.');
-    text.insert(6, 1, L'.');
-    if (negative)
-        text.insert(0, 1, L'-');
+    const std::wstring_view digits = boost::algorithm::trim_left_copy_if(word, isSign);
+    PutFilled<7>(out, digits, {3, 5});
 }

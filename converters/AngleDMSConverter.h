@@ -12,11 +12,11 @@ public:
     // Asks provider for its converter of format 1; the new object's count is 0.
     explicit CAngleDMSConverter(Plugin::IConverterProvider* provider);
 
-    // Takes off every leading '+' and '-', fills to 7 characters with
-    // leading zeros, sets the points behind the degrees and the minutes, and
-    // puts back a '-' that stood first.
-    static void RewriteText(std::wstring& text);
+    // Writes a '-' that stood first, then the word without its leading '+'
+    // and '-' characters, filled to 7 characters with leading zeros, with the
+    // points behind the degrees and the minutes.
+    static void RewriteText(std::wstring_view word, CTextWriter& out);
 
 private:
-    void Rewrite(std::wstring& text) const override { RewriteText(text); }
+    void Rewrite(std::wstring_view word, CTextWriter& out) const override { RewriteText(word, out); }
 };

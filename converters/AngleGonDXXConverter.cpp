@@ -7,11 +7,8 @@ CAngleGonDXXConverter::CAngleGonDXXConverter(Plugin::IConverterProvider* provide
 {
 }
 
-void CAngleGonDXXConverter::RewriteText(std::wstring& text)
+void CAngleGonDXXConverter::RewriteText(std::wstring_view word, CTextWriter& out)
 {
-    const bool negative = TakeMinus(text);
-    PadWithZeros(text, 4);
-    text.insert(3, 1, L'.');
-    if (negative)
-        text.insert(0, 1, L'-');
+    MoveMinus(word, out);
+    PutFilled<4>(out, word, {3});
 }

@@ -11,10 +11,10 @@ public:
     // Asks provider for its converter of formatCode; the new object's count is 0.
     CAngleGonDXXConverter(Plugin::IConverterProvider* provider, int formatCode);
 
-    // Takes off one leading '-', fills to 4 characters with leading zeros,
-    // sets the point behind the third character and puts the '-' back.
-    static void RewriteText(std::wstring& text);
+    // Writes one leading '-', then the rest filled to 4 characters with
+    // leading zeros, with the point behind the third character.
+    static void RewriteText(std::wstring_view word, CTextWriter& out);
 
 private:
-    void Rewrite(std::wstring& text) const override { RewriteText(text); }
+    void Rewrite(std::wstring_view word, CTextWriter& out) const override { RewriteText(word, out); }
 };

@@ -7,13 +7,12 @@ CDistanceConverter::CDistanceConverter(Plugin::IConverterProvider* provider)
 {
 }
 
-void CDistanceConverter::RewriteText(std::wstring& text)
+void CDistanceConverter::RewriteText(std::wstring_view word, CTextWriter& out)
 {
-    if (text.find(L'.') != std::wstring::npos)
+    if (word.find(L'.') != std::wstring_view::npos) {
+        out.Put(word);
         return;
-    const bool negative = TakeMinus(text);
-    PadWithZeros(text, 4);
-    text.insert(text.size() - 3, 1, L'.');
-    if (negative)
-        text.insert(0, 1, L'-');
+    }
+    MoveMinus(word, out);
+    PutFilled<4>(out, word, {FilledLength(word, 4) - 3});
 }

@@ -12,11 +12,11 @@ public:
     // Asks provider for its converter of format 0; the new object's count is 0.
     explicit CDistanceConverter(Plugin::IConverterProvider* provider);
 
-    // A text holding a '.' stays as written. Otherwise: takes off one leading
-    // '-', fills to 4 characters with leading zeros, sets the point before
-    // the last three characters and puts the '-' back.
-    static void RewriteText(std::wstring& text);
+    // A word holding a '.' is written as it stands. Otherwise: one leading
+    // '-', then the rest filled to 4 characters with leading zeros, with the
+    // point before the last three characters.
+    static void RewriteText(std::wstring_view word, CTextWriter& out);
 
 private:
-    void Rewrite(std::wstring& text) const override { RewriteText(text); }
+    void Rewrite(std::wstring_view word, CTextWriter& out) const override { RewriteText(word, out); }
 };

@@ -3,11 +3,14 @@
 // on. The number always comes from the host.
 #pragma once
 
+#include "converters/TextRewriting.h"
 #include "sdk/Converters.h"
 #include "sdk/RefCounted.h"
 #include "sdk/RefPtr.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 // The provider's angle converter of formatCode, carrying the reference the
 // provider hands out with it; none without a provider.
@@ -26,11 +29,10 @@ public:
     {
         if (!text || *text == L'\0' || !m_hostConverter)
             return false;
-        // Room for a word and the characters the rules add, taken once.
-        m_text.reserve(kTypicalLength);
-        m_text.assign(text);
-        Rewrite(m_text);
-        return m_hostConverter->Convert(m_text.c_str(), value);
+        const std::size_t length = CopyShortWord(text);
+        if (length <= kShortWord)
+            return HandOn({m_word.data(), length}, m_text.data(), value);
+        return HandOnLong(text, value);
     }
 
     // Takes over the reference the host handed out with hostConverter, then
@@ -48,10 +50,43 @@ protected:
     }
 
 private:
-    static constexpr std::size_t kTypicalLength = 16;
+    // The longest word copied into the converter's own room; the parser's
+    // words are at most 12 characters.
+    static constexpr std::size_t kShortWord = 16;
 
-    virtual void Rewrite(std::wstring& text) const = 0;
+    // Copies text into m_word while looking for its end, up to kShortWord
+    // characters: its length, or kShortWord + 1 for a longer text. One plain
+    // loop costs a word less than wcslen and a copy.
+    std::size_t CopyShortWord(const wchar_t* text)
+    {
+        std::size_t length = 0;
+        for (; length <= kShortWord && text[length] != L'\0'; ++length)
+            m_word[length] = text[length];
+        return length;
+    }
+
+    // A longer text gets room of its own, with the block after it the writer reads.
+    bool HandOnLong(std::wstring_view text, double* value)
+    {
+        std::wstring word(text);
+        word.append(kBlock, L'\0');
+        std::wstring room(RoomFor(text.size()), L'\0');
+        return HandOn({word.data(), text.size()}, room.data(), value);
+    }
+
+    // Writes word's text for the host into room, ends it and hands it on.
+    bool HandOn(std::wstring_view word, wchar_t* room, double* value)
+    {
+        CTextWriter out(room);
+        Rewrite(word, out);
+        out.Put(L'\0');
+        return m_hostConverter->Convert(room, value);
+    }
+
+    virtual void Rewrite(std::wstring_view word, CTextWriter& out) const = 0;
 
     Plugin::CRefPtr<I> m_hostConverter;
-    std::wstring m_text; // reused from word to word
+    // A short word and the text it becomes, reused from word to word.
+    std::array<wchar_t, kShortWord + 1 + kBlock> m_word{};
+    std::array<wchar_t, RoomFor(kShortWord)> m_text{};
 };

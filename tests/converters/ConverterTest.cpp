@@ -127,6 +127,34 @@ TEST(DistanceConverter, SetsThePointBeforeTheThousandths)
     });
 }
 
+// Words longer than the parser's 12 characters, up to one that fills the
+// converter's own room (16) and past it, follow the same rules; so do 12
+// characters of signs and a digit that still need filling.
+TEST(Converters, ApplyTheirRulesToWordsOfAnyLength)
+{
+    ExpectHandedOn<DmsConverter>({
+        {L"-+-+-+-+-+-5", L"-000.00.05"},
+        {L"+-+-+-+-+-12", L"000.00.12"},
+        {L"1234567890123456", L"123.45.67890123456"},
+        {L"-1234567890123456", L"-123.45.67890123456"},
+        {L"--------------------------------------12", L"-000.00.12"},
+        {L"123456789012345678901234567890123456789", L"123.45.6789012345678901234567890123456789"},
+    });
+    ExpectHandedOn<GonConverter<4>>({
+        {L"-00000000012", L"-000.00000012"},
+        {L"1234567890123456", L"123.4567890123456"},
+        {L"-1234567890123456", L"-123.4567890123456"},
+        {L"123456789012345678901234567890123456789", L"123.456789012345678901234567890123456789"},
+    });
+    ExpectHandedOn<DistanceConverter>({
+        {L"-12345678901", L"-12345678.901"},
+        {L"1234567890123456", L"1234567890123.456"},
+        {L"-1234567890123456", L"-1234567890123.456"},
+        {L"1234567890123456789.0123456789", L"1234567890123456789.0123456789"},
+        {L"-123456789012345678901234567890123456789", L"-123456789012345678901234567890123456.789"},
+    });
+}
+
 // What every converter does around its text rule.
 template <class Kind>
 class WrappingConverter : public testing::Test {
