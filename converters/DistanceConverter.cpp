@@ -2,6 +2,8 @@
 
 #include "converters/TextRewriting.h"
 
+#include <algorithm>
+
 CDistanceConverter::CDistanceConverter(Plugin::IConverterProvider* provider)
     : CWrappingConverter(provider ? provider->GetDistanceConverter(kFormatCode) : nullptr)
 {
@@ -9,7 +11,8 @@ CDistanceConverter::CDistanceConverter(Plugin::IConverterProvider* provider)
 
 void CDistanceConverter::RewriteText(std::wstring_view word, CTextWriter& out)
 {
-    if (word.find(L'.') != std::wstring_view::npos) {
+    // A plain loop: a word is too short to pay for a call of wmemchr.
+    if (std::ranges::find(word, L'.') != word.end()) {
         out.Put(word);
         return;
     }
