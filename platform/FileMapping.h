@@ -33,8 +33,13 @@ public:
     // later read finds them again in the file, at the cost of a page fault.
     // Acts once 16 MiB have gathered: a smaller file pays nothing, a larger
     // one is held in about that much memory at a time. An end before the
-    // last starts a new pass over the file.
-    void Release(std::size_t end) const;
+    // last starts a new pass over the file. Readers call it for every line,
+    // so the test for the bytes gathered is inline.
+    void Release(std::size_t end) const
+    {
+        if (end - m_released >= kReleaseStep)
+            ReleaseGathered(end);
+    }
 
     template <class Access>
     bool Guard(Access& access) const
@@ -43,7 +48,12 @@ public:
     }
 
 private:
+    static constexpr std::size_t kReleaseStep = std::size_t{16} << 20;
+
     void Unmap();
+    // Release for an end that lies kReleaseStep or more after the bytes
+    // released, or before them.
+    void ReleaseGathered(std::size_t end) const;
     // Guard for a file that is mapped.
     bool ReadGuarded(void (*access)(void*), void* context) const;
 

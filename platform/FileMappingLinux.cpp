@@ -112,16 +112,14 @@ void CFileMapping::Unmap()
 }
 
 // Pages of a private mapping that were only read are dropped without a write.
-void CFileMapping::Release(std::size_t end) const
+void CFileMapping::ReleaseGathered(std::size_t end) const
 {
-    constexpr std::size_t kStep = std::size_t{16} << 20;
-    // Asked once: the reader calls this for every line.
     static const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t pagesEnd = end / pageSize * pageSize;
     // A reader that starts again from the start is followed from there.
     if (pagesEnd < m_released)
         m_released = 0;
-    if (!Mapped() || pagesEnd < m_released + kStep)
+    if (!Mapped() || pagesEnd < m_released + kReleaseStep)
         return;
     madvise(const_cast<char*>(m_bytes) + m_released, pagesEnd - m_released, MADV_DONTNEED);
     m_released = pagesEnd;

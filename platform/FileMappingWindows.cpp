@@ -108,7 +108,7 @@ void CFileMapping::Unmap()
 }
 
 // The pages of a view leave the working set as the system needs them.
-void CFileMapping::Release(std::size_t) const {}
+void CFileMapping::ReleaseGathered(std::size_t) const {}
 
 bool CFileMapping::ReadGuarded(void (*access)(void*), void* context) const
 {

@@ -1,86 +1,110 @@
 #include "platform/MappedLineReader.h"
 
-#include "platform/FindByte.h"
-#include "platform/TextFile.h"
-
 #include "resources/Instruments.h"
 
-#include <algorithm>
+#include <emmintrin.h>
+
+#include <bit>
+#include <cstring>
 
 namespace Platform {
 namespace {
 
-// The Ctrl-Z that ends the input is looked for a stretch ahead of the lines,
-// so that both searches read bytes the cache still holds. A stretch is as
-// long as a block of CLineReader: a page that cannot be read loses the lines
-// of its block, as a block that cannot be read does.
-constexpr std::size_t kClearStretch = std::size_t{1} << 16;
+// A block is 64 bytes, a bit for each in a stop mask; it is searched 16 bytes
+// at a time with SSE2, which every x86-64 processor has.
+constexpr std::size_t kBlockSize = 64;
 
-// The first byte in [begin, end) that is byte, or end.
-const char* FindOrEnd(const char* begin, const char* end, char byte)
-{
-    const char* found = FindByte(begin, byte, static_cast<std::size_t>(end - begin));
-    return found ? found : end;
-}
+// The bytes that stop the reading of a line are LF, which ends it, zero,
+// which cuts it short, and Ctrl-Z, which ends the input: the bytes that keep
+// none of the bits of kNoStop. So do a few other control bytes, which the
+// reader passes over, but not the CR of a CR LF nor the tab.
+constexpr char kNoStop = static_cast<char>(0xE5);
+static_assert(('\n' & kNoStop) == 0 && (DeviceType::kEndOfInput & kNoStop) == 0);
+static_assert(('\r' & kNoStop) != 0 && ('\t' & kNoStop) != 0);
 
-// A line's stored bytes as the text mode yields them: a CR before its LF is
-// half of a CR LF pair, and a zero byte ends it.
-std::string_view LineOf(const char* begin, const char* end, bool endedByLineFeed, const char* zero)
+// The bytes of the block at bytes that may stop a line, a bit for each, the
+// first byte's lowest.
+std::uint64_t StopsOf(const char* bytes)
 {
-    if (endedByLineFeed && end > begin && end[-1] == '\r')
-        --end;
-    end = std::min(end, zero);
-    return {begin, static_cast<std::size_t>(end - begin)};
+    const __m128i noStop = _mm_set1_epi8(kNoStop);
+    const __m128i zero = _mm_setzero_si128();
+    std::uint64_t stops = 0;
+    for (std::size_t i = 0; i < kBlockSize; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i found = _mm_cmpeq_epi8(_mm_and_si128(sixteen, noStop), zero);
+        stops |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(found))} << i;
+    }
+    return stops;
 }
 
 } // namespace
 
 CMappedLineReader::CMappedLineReader(std::string_view stored)
-    : m_position(stored.data()), m_clear(stored.data()), m_zero(stored.data()), m_end(stored.data() + stored.size())
+    : m_line(stored.data()), m_block(stored.data()), m_nextBlock(stored.data()), m_end(stored.data() + stored.size())
 {
 }
 
-bool CMappedLineReader::ExtendClear()
+bool CMappedLineReader::LoadBlock()
 {
-    if (m_endFound)
+    const auto left = static_cast<std::size_t>(m_end - m_nextBlock);
+    if (left == 0)
         return false;
-    const char* stretchEnd = m_clear + std::min<std::size_t>(kClearStretch, static_cast<std::size_t>(m_end - m_clear));
-    if (const char* stop = FindOrEnd(m_clear, stretchEnd, DeviceType::kEndOfInput); stop != stretchEnd)
-        m_end = stretchEnd = stop;
-    m_endFound = stretchEnd == m_end;
-    if (m_zero == m_clear)
-        m_zero = FindOrEnd(m_clear, stretchEnd, '\0');
-    m_clear = stretchEnd;
+    m_block = m_nextBlock;
+    if (left >= kBlockSize) {
+        m_stops = StopsOf(m_block);
+        m_nextBlock += kBlockSize;
+        return true;
+    }
+    // The last bytes are searched in a copy, so that no byte after them is
+    // read.
+    char last[kBlockSize] = {};
+    std::memcpy(last, m_block, left);
+    m_stops = StopsOf(last) & ((std::uint64_t{1} << left) - 1);
+    m_nextBlock = m_end;
     return true;
 }
 
 bool CMappedLineReader::Next(std::string_view& line)
 {
-    // Each stretch is searched for the LF once, however long the line.
-    const char* from = m_position;
     for (;;) {
-        if (const char* lineFeed = FindOrEnd(from, m_clear, '\n'); lineFeed != m_clear) {
-            line = LineOf(m_position, lineFeed, true, m_zero);
-            MoveTo(lineFeed + 1);
+        while (m_stops == 0) {
+            if (!LoadBlock())
+                return LastLine(line);
+        }
+        const char* stop = m_block + std::countr_zero(m_stops);
+        m_stops &= m_stops - 1;
+        if (*stop == '\n') {
+            // A CR before the LF is half of a CR LF pair.
+            line = LineUpTo(stop > m_line && stop[-1] == '\r' ? stop - 1 : stop);
+            m_line = stop + 1;
+            m_zero = nullptr;
             return true;
         }
-        from = m_clear;
-        if (!ExtendClear()) {
-            // The end of the input ends a last line, but is not one itself.
-            if (m_position == m_clear)
-                return false;
-            line = LineOf(m_position, m_clear, false, m_zero);
-            MoveTo(m_clear);
-            return true;
+        if (*stop == '\0' && !m_zero)
+            m_zero = stop;
+        if (*stop == DeviceType::kEndOfInput) {
+            m_end = m_nextBlock = stop;
+            m_stops = 0;
+            return LastLine(line);
         }
     }
 }
 
-void CMappedLineReader::MoveTo(const char* position)
+bool CMappedLineReader::LastLine(std::string_view& line)
 {
-    m_position = position;
-    if (m_zero < m_position)
-        m_zero = FindOrEnd(m_position, m_clear, '\0');
+    // The end of the input ends a last line, but is not one itself.
+    if (m_line == m_end)
+        return false;
+    line = LineUpTo(m_end);
+    m_line = m_end;
+    return true;
+}
+
+std::string_view CMappedLineReader::LineUpTo(const char* end) const
+{
+    // A zero comes before the end: the CR of a CR LF is no zero.
+    const char* cut = m_zero ? m_zero : end;
+    return {m_line, static_cast<std::size_t>(cut - m_line)};
 }
 
 } // namespace Platform

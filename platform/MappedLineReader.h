@@ -1,8 +1,11 @@
 // Splits a whole file's stored bytes into lines by the text mode's rules,
 // each line a view of those bytes: what CLineReader yields from the
-// translated bytes, without copying them.
+// translated bytes, without copying them. The bytes are read once, in file
+// order: under CFileMapping::Guard, a page that cannot be read ends the
+// reading after the lines that ended before it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace Platform {
@@ -16,20 +19,23 @@ public:
     bool Next(std::string_view& line);
 
 private:
-    // Moves m_clear on by a stretch checked for a Ctrl-Z; false once it ends
-    // the input.
-    bool ExtendClear();
+    // Finds the stops of the next block; false at the end of the input.
+    bool LoadBlock();
+    // The last line, which the end of the input ends; false when there is
+    // none.
+    bool LastLine(std::string_view& line);
+    // The current line up to end, or up to its first zero byte before that.
+    std::string_view LineUpTo(const char* end) const;
 
-    // Starts the next line at position.
-    void MoveTo(const char* position);
-
-    const char* m_position;
-    const char* m_clear; // the bytes before it hold no Ctrl-Z
-    // The first zero byte from m_position on among the bytes before m_clear,
-    // or m_clear: each stretch is searched for zeros once, not each line.
-    const char* m_zero;
-    const char* m_end;   // the end of the input: the bytes' end or a Ctrl-Z
-    bool m_endFound = false;
+    // The bytes are read in one pass, a block at a time: each block's LF,
+    // zero and Ctrl-Z bytes, its stops, are found together, and taken one by
+    // one as the lines are asked for.
+    const char* m_line;            // the current line's first byte
+    const char* m_zero = nullptr;  // the current line's first zero byte, if any
+    const char* m_block;           // the block m_stops belongs to
+    const char* m_nextBlock;
+    const char* m_end;             // the end of the input: the bytes' end or a Ctrl-Z
+    std::uint64_t m_stops = 0;     // the block's stops not yet taken, a bit for each byte
 };
 
 } // namespace Platform

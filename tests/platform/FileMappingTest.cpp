@@ -1,7 +1,8 @@
 // A file held as a mapping: its stored bytes, where it is a regular file; a
 // read of a page that the file lost (another program truncated it) ends as a
-// failed read instead of ending the process; and the process's own SIGBUS
-// handler stays in charge of every other bus error.
+// failed read instead of ending the process, after the lines before it; and
+// the process's own SIGBUS handler stays in charge of every other bus error.
+#include "platform/MappedLineReader.h"
 #include "platform/TextFile.h"
 #include "tests/support/Records.h"
 
@@ -57,6 +58,29 @@ TEST(FileMapping, AReadOfAPageTheFileLostFailsInsteadOfCrashing)
     // The failed read leaves the next one guarded as well.
     auto lostPage = [&] { seen = mapping.Bytes()[2 * kPage]; };
     EXPECT_FALSE(mapping.Guard(lostPage));
+}
+
+// The lines read where they lie before a page the file lost are kept, up to
+// the last that ended before the file's new end: the bytes after that end
+// read as zeros up to the end of its page.
+TEST(FileMapping, TheLinesBeforeALostPageAreRead)
+{
+    std::string bytes;
+    while (bytes.size() < 8 * kPage)
+        bytes += std::string(99, 'x') + '\n';
+    for (const std::size_t kept : {std::size_t{0}, std::size_t{150}, kPage, 3 * kPage + 50, 7 * kPage}) {
+        const CTempFile file(bytes);
+        const Platform::CFileMapping mapping = MapFile(file);
+        std::filesystem::resize_file(file.Path(), kept);
+        std::size_t lines = 0;
+        auto read = [&] {
+            Platform::CMappedLineReader reader(mapping.Bytes());
+            for (std::string_view line; reader.Next(line);)
+                ++lines;
+        };
+        EXPECT_FALSE(mapping.Guard(read));
+        EXPECT_EQ(lines, kept / 100) << "the file cut to " << kept << " bytes";
+    }
 }
 
 TEST(FileMapping, ReleasedBytesAreReadAgainFromTheFile)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,12 +76,15 @@ const LineCase kLineCases[] = {
     {"CtrlZEndsTheInput", "ab\ncd\x1A" "ef\n", {"ab", "cd"}},
     {"ALongLine", std::string(kLong).append("\r\nz"), {kLong, "z"}},
     {"ZerosInSeveralLines", std::string("a\0b\nc\nd\0\0e\n\0\nf", 15), {"a", "c", "d", "", "f"}},
-    {"AZeroPastTheFirstStretch", std::string(kLong).append("\nx\0y\nz", 7), {kLong, "x", "z"}},
+    {"AZeroPastTheFirstBlock", std::string(kLong).append("\nx\0y\nz", 7), {kLong, "x", "z"}},
     {"ZerosOfALongLineAreDropped", std::string("a").append(200000, '\0').append("\nb"), {"a", "b"}},
     {"OnlyTheCrOfACrLfGoes", "a\r\r\nb\rc\r", {"a\r", "b\rc\r"}},
     {"ACrBeforeCtrlZStays", "ab\r\x1A\ncd\n", {"ab\r"}},
     {"CtrlZFarIntoALongLine", std::string(kLong).append(kLong).append("\x1A\nz"), {kLong + kLong}},
     {"NothingBeforeCtrlZ", "\x1A" "ab\n", {}},
+    {"CtrlZAfterAZero", std::string("a\0b\x1A" "c\n", 6), {"a"}},
+    {"AFileOfZeros", std::string(200000, '\0'), {""}},
+    {"OtherControlBytesStay", "a\x02\x08\t\x10\x12\x18\x1B" "b\n", {"a\x02\x08\t\x10\x12\x18\x1B" "b"}},
 };
 
 class LineReaderTest : public testing::TestWithParam<LineCase> {};
@@ -94,6 +98,27 @@ TEST_P(LineReaderTest, GivesTheSameLinesWholeAndInPieces)
     for (const std::size_t most : {std::size_t{1}, std::size_t{84}, std::size_t{65536}, std::size_t{1} << 20})
         EXPECT_EQ(LinesFromPieces(file, most), c.lines) << "pieces of " << most;
     EXPECT_EQ(MappedLines(file, c.bytes), c.lines) << "read where they lie";
+}
+
+// The mapped reader finds the bytes a line stops at 64 bytes at a time: each
+// such byte, the CR before an LF and a control byte it passes over, at every
+// offset of a block and across into the next, as the file's last byte and
+// twice, before a last line without LF.
+TEST(MappedLineReader, ReadsAStopAtEveryOffsetOfABlock)
+{
+    const CTempFile file("");
+    const std::string stops[] = {"\n", "\r\n", std::string(1, '\0'), "\x1A", "\r", "\x02"};
+    for (const std::string& stop : stops) {
+        for (std::size_t offset = 0; offset < 80; ++offset) {
+            for (const std::string& after : {std::string(), "y" + stop + "z"}) {
+                const std::string bytes = std::string(offset, 'x') + stop + after;
+                std::ofstream(file.Path(), std::ios::binary)
+                    .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                ASSERT_EQ(MappedLines(file, bytes), WholeLines(file))
+                    << testing::PrintToString(stop) << " at " << offset << " before " << testing::PrintToString(after);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LineReader, LineReaderTest, testing::ValuesIn(kLineCases),
