@@ -17,8 +17,8 @@ using DeviceType::kWordLength;
 
 namespace {
 
-// A calendar date written YYYYMMDD; out of line, as only a job record sends one.
-[[gnu::noinline]] bool IsCalendarDate(std::wstring_view date)
+// A calendar date written YYYYMMDD.
+bool IsCalendarDate(std::wstring_view date)
 {
     if (date.size() != 8 || date.find_first_not_of(L"0123456789") != std::wstring_view::npos)
         return false;
@@ -106,7 +106,7 @@ void CRecordChecks::OnCall(const HostCall& call)
     }
     if (!m_inRecord || !SendsContent(call)) {
         if (call.op == HostOp::GetDistanceConverter)
-            m_distanceConverters.push_back(call.id);
+            AddDistanceConverter(call.id);
         return;
     }
     m_sentSomething = true;
@@ -115,13 +115,21 @@ void CRecordChecks::OnCall(const HostCall& call)
     case HostOp::SetPointName: m_named = true; return;
     case HostOp::Convert: OnConvert(call); return;
     case HostOp::SetAngleMode: m_angleModeSent = true; break;
-    case HostOp::SetDate:
-        if (!IsCalendarDate(call.text))
-            Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(call.text));
-        break;
+    case HostOp::SetDate: CheckDate(call.text); break;
     default: break;
     }
     OnValue(call);
+}
+
+void CRecordChecks::AddDistanceConverter(int id)
+{
+    m_distanceConverters.push_back(id);
+}
+
+void CRecordChecks::CheckDate(std::wstring_view date)
+{
+    if (!IsCalendarDate(date))
+        Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(date));
 }
 
 void CRecordChecks::OnConvert(const HostCall& call)
@@ -141,13 +149,17 @@ void CRecordChecks::OnValue(const HostCall& call)
     const auto measure = Describe(call.op).measure;
     if (!measure)
         return;
-    const ValueRange range = RangeOf(*measure);
-    if (IsInRange(range, call.number))
-        return;
+    if (!IsInRange(RangeOf(*measure), call.number))
+        WarnOutOfRange(*measure, call.number, converted);
+}
+
+void CRecordChecks::WarnOutOfRange(Measure measure, double value, bool converted)
+{
+    const ValueRange range = RangeOf(measure);
     const char* problem = range == ValueRange::Distance ? " below zero" : " outside 0-360°";
     if (range == ValueRange::VerticalAngle)
         problem = " beyond 360°";
-    const std::string what = WithArticle(NameOf(*measure)) + problem;
+    const std::string what = WithArticle(NameOf(measure)) + problem;
     if (converted) {
         WarnValue(WarningKind::OutOfRange, what, m_lastConverted.View(), m_lastConverter);
         return;
@@ -155,7 +167,7 @@ void CRecordChecks::OnValue(const HostCall& call)
     // A value sent later than its word was converted (a back-sight reported
     // at the end of its job) is quoted as the number it is.
     std::string number;
-    AppendShortest(number, call.number);
+    AppendShortest(number, value);
     Warn(WarningKind::OutOfRange, what, "\"" + number + "\"");
 }
 
