@@ -4,6 +4,8 @@
 
 #include "resources/Instruments.h"
 
+#include <array>
+
 namespace {
 
 // The row a call's value belongs to: the latest, or the job record's.
@@ -24,6 +26,14 @@ constexpr RowTarget TargetOf(HostOp op)
     default: return Describe(op).measure ? RowTarget::Latest : RowTarget::None;
     }
 }
+
+// TargetOf for every call, looked up in one load on the path every call takes.
+constexpr auto kRowTargets = [] {
+    std::array<RowTarget, kHostOpCount> targets{};
+    for (std::size_t op = 0; op < kHostOpCount; ++op)
+        targets[op] = TargetOf(static_cast<HostOp>(op));
+    return targets;
+}();
 
 [[gnu::noinline]] void SetValue(Row& row, const HostCall& call)
 {
@@ -48,7 +58,7 @@ void CRowBuilder::OnCall(const HostCall& call)
     case HostOp::SetPointName: BeginRow(RowKind::Point, call.text); return;
     default: break;
     }
-    const RowTarget target = TargetOf(call.op);
+    const RowTarget target = kRowTargets[static_cast<std::size_t>(call.op)];
     if (target == RowTarget::None)
         return;
     Row& row = target == RowTarget::Job ? JobRow() : LatestRow();
