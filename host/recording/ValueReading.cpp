@@ -7,18 +7,22 @@
 
 namespace {
 
-bool IsDigit(wchar_t c)
+// The digit's value; above 9 for any other character.
+std::uint32_t DigitValue(wchar_t c)
 {
-    return c >= L'0' && c <= L'9';
+    return static_cast<std::uint32_t>(c) - static_cast<std::uint32_t>(L'0');
 }
 
 // Reads the run of digits at the front of text, appending them to the
 // integer value (exact while it has at most 19 digits); returns their count.
+// The digits are summed in a local, which stays in a register.
 std::size_t ReadDigits(std::wstring_view text, std::uint64_t& value)
 {
+    std::uint64_t read = value;
     std::size_t n = 0;
-    for (; n < text.size() && IsDigit(text[n]); ++n)
-        value = value * 10 + static_cast<std::uint64_t>(text[n] - L'0');
+    for (std::uint32_t digit = 0; n < text.size() && (digit = DigitValue(text[n])) <= 9; ++n)
+        read = read * 10 + digit;
+    value = read;
     return n;
 }
 
