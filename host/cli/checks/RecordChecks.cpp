@@ -66,18 +66,20 @@ bool ConvertedBy(DeviceType::WordField field, bool angleConverter)
 }
 
 // A call the plug-in makes about the record's content.
-bool SendsContent(const HostCall& call)
+constexpr bool SendsContent(HostOp op)
 {
-    switch (call.op) {
+    switch (op) {
     case HostOp::SetCurrentFile:
     case HostOp::SetCurrentRecord:
     case HostOp::ReportError:
     case HostOp::SetProgress:
     case HostOp::GetConverterProvider: return false;
     case HostOp::Convert: return true;
-    default: return Describe(call.op).callee == HostCallee::Target;
+    default: return Describe(op).callee == HostCallee::Target;
     }
 }
+
+constexpr auto kSendsContent = TabulateHostOps(SendsContent);
 
 } // namespace
 
@@ -104,7 +106,7 @@ void CRecordChecks::OnCall(const HostCall& call)
         BeginRecord(static_cast<int>(call.number));
         return;
     }
-    if (!m_inRecord || !SendsContent(call)) {
+    if (!m_inRecord || !kSendsContent[call.op]) {
         if (call.op == HostOp::GetDistanceConverter)
             AddDistanceConverter(call.id);
         return;

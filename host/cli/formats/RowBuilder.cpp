@@ -4,8 +4,6 @@
 
 #include "resources/Instruments.h"
 
-#include <array>
-
 namespace {
 
 // What a call does to the rows: begins a record or a row, or sets a value
@@ -32,13 +30,7 @@ constexpr RowAction ActionOf(HostOp op)
     }
 }
 
-// ActionOf for every call, looked up in one load on the path every call takes.
-constexpr auto kRowActions = [] {
-    std::array<RowAction, kHostOpCount> actions{};
-    for (std::size_t op = 0; op < kHostOpCount; ++op)
-        actions[op] = ActionOf(static_cast<HostOp>(op));
-    return actions;
-}();
+constexpr auto kRowActions = TabulateHostOps(ActionOf);
 
 [[gnu::noinline]] void SetValue(Row& row, const HostCall& call)
 {
@@ -57,7 +49,7 @@ constexpr auto kRowActions = [] {
 
 void CRowBuilder::OnCall(const HostCall& call)
 {
-    switch (kRowActions[static_cast<std::size_t>(call.op)]) {
+    switch (kRowActions[call.op]) {
     case RowAction::None: return;
     case RowAction::BeginRecord: BeginRecord(static_cast<int>(call.number)); return;
     case RowAction::BeginStation: BeginRow(StationKind(), call.text); return;
