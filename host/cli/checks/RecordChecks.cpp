@@ -140,8 +140,13 @@ void CRecordChecks::OnConvert(const HostCall& call)
     m_lastConverter = call.id;
     m_convertedPending = call.flag;
     if (!call.flag)
-        WarnValue(WarningKind::RefusedValue, RefusedField(call.id, call.text) + " the converters refuse", call.text,
-                  call.id);
+        WarnRefused(call.text, call.id);
+}
+
+void CRecordChecks::WarnRefused(std::wstring_view converted, int converter)
+{
+    WarnValue(WarningKind::RefusedValue, RefusedField(converter, converted) + " the converters refuse", converted,
+              converter);
 }
 
 void CRecordChecks::OnValue(const HostCall& call)

@@ -75,6 +75,7 @@ private:
     bool IsAngleConverter(int converter) const;
     // The texts are made only when a warning is found.
     [[gnu::cold]] void WarnOutOfRange(Measure measure, double value, bool converted);
+    [[gnu::cold]] void WarnRefused(std::wstring_view converted, int converter);
     [[gnu::cold]] void WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted,
                                  int converter);
     void Warn(WarningKind kind, const std::string& problem, const std::string& text);
