@@ -81,6 +81,12 @@ constexpr bool SendsContent(HostOp op)
 
 constexpr auto kSendsContent = TabulateHostOps(SendsContent);
 
+// The range of the value a call sends; any value for a call that sends none.
+constexpr auto kValueRanges = TabulateHostOps([](HostOp op) {
+    const std::optional<Measure> measure = Describe(op).measure;
+    return measure ? RangeOf(*measure) : ValueRange::Any;
+});
+
 } // namespace
 
 void CRecordChecks::BeginFile(const std::wstring& path, int deviceType, FileBytesOrigin origin)
@@ -153,11 +159,8 @@ void CRecordChecks::OnValue(const HostCall& call)
 {
     const bool converted = std::exchange(m_convertedPending, false);
     m_valuesWithoutName = m_valuesWithoutName || !m_named;
-    const auto measure = Describe(call.op).measure;
-    if (!measure)
-        return;
-    if (!IsInRange(RangeOf(*measure), call.number))
-        WarnOutOfRange(*measure, call.number, converted);
+    if (!IsInRange(kValueRanges[call.op], call.number))
+        WarnOutOfRange(*Describe(call.op).measure, call.number, converted);
 }
 
 void CRecordChecks::WarnOutOfRange(Measure measure, double value, bool converted)
