@@ -108,21 +108,39 @@ std::optional<double> NumberOf(bool negative, const Decimal& number)
     return value;
 }
 
+// How every angle begins, -?D+ and a point: its sign, where its whole
+// digits begin, and where they end, at the point when the angle is whole.
+struct AngleStart {
+    bool negative = false;
+    const wchar_t* whole = nullptr;
+    const wchar_t* point = nullptr;
+
+    bool HasWholeAndPoint() const { return point != whole && *point == L'.'; }
+};
+
+// Reads the start of an angle, its whole digits into number.
+AngleStart ReadAngleStart(const wchar_t* text, Decimal& number)
+{
+    AngleStart start;
+    start.whole = text;
+    start.negative = TakeSign(start.whole);
+    start.point = ReadDigits(start.whole, number.digits);
+    number.whole = Between(start.whole, start.point);
+    return start;
+}
+
 // -?D+.D+ as a number.
 TextReading ReadDecimal(const wchar_t* text)
 {
-    const wchar_t* whole = text;
-    const bool negative = TakeSign(whole);
     Decimal number;
-    const wchar_t* const point = ReadDigits(whole, number.digits);
-    if (point == whole || *point != L'.')
-        return Refused(text, point);
-    const wchar_t* const end = ReadDigits(point + 1, number.digits);
-    if (end == point + 1 || *end != L'\0')
+    const AngleStart start = ReadAngleStart(text, number);
+    if (!start.HasWholeAndPoint())
+        return Refused(text, start.point);
+    const wchar_t* const end = ReadDigits(start.point + 1, number.digits);
+    if (end == start.point + 1 || *end != L'\0')
         return Refused(text, end);
-    number.whole = Between(whole, point);
-    number.fraction = Between(point + 1, end);
-    return Read(text, end, NumberOf(negative, number));
+    number.fraction = Between(start.point + 1, end);
+    return Read(text, end, NumberOf(start.negative, number));
 }
 
 } // namespace
@@ -146,13 +164,12 @@ TextReading ReadDistance(const wchar_t* text)
 
 TextReading ReadDmsAngle(const wchar_t* text)
 {
-    const wchar_t* whole = text;
-    const bool negative = TakeSign(whole);
     // Degrees, a point, two digits of minutes, a point, two or more of seconds.
     Decimal degrees;
-    const wchar_t* const degreesEnd = ReadDigits(whole, degrees.digits);
-    if (degreesEnd == whole || *degreesEnd != L'.')
-        return Refused(text, degreesEnd);
+    const AngleStart start = ReadAngleStart(text, degrees);
+    if (!start.HasWholeAndPoint())
+        return Refused(text, start.point);
+    const wchar_t* const degreesEnd = start.point;
     std::uint64_t minutes = 0;
     const wchar_t* const minutesEnd = ReadDigits(degreesEnd + 1, minutes);
     if (minutesEnd != degreesEnd + 3 || *minutesEnd != L'.')
@@ -162,7 +179,6 @@ TextReading ReadDmsAngle(const wchar_t* text)
     const wchar_t* const end = ReadDigits(secondsStart, seconds.digits);
     if (end - secondsStart < 2 || *end != L'\0')
         return Refused(text, end);
-    degrees.whole = Between(whole, degreesEnd);
     // The digits after the two whole seconds are the second's fraction.
     seconds.whole = Between(secondsStart, secondsStart + 2);
     seconds.fraction = Between(secondsStart + 2, end);
@@ -171,7 +187,7 @@ TextReading ReadDmsAngle(const wchar_t* text)
     if (!degreeValue || !secondValue || minutes > 59 || *secondValue >= 60)
         return Read(text, end, std::nullopt);
     const double value = *degreeValue + static_cast<double>(minutes) / 60.0 + *secondValue / 3600.0;
-    return Read(text, end, negative ? -value : value);
+    return Read(text, end, start.negative ? -value : value);
 }
 
 TextReading ReadDecimalAngle(const wchar_t* text)
