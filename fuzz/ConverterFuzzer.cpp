@@ -21,7 +21,7 @@ namespace {
 
 enum class Kind { Distance, Dms, Gon3, Gon4 };
 
-using Reader = std::optional<double> (*)(std::wstring_view);
+using Reader = TextReading (*)(const wchar_t*);
 
 // Keeps the text and the answer of the host converter's Convert calls.
 class CConvertCalls : public IHostCallSink {
@@ -75,7 +75,7 @@ void CheckConverter(Kind kind, I& converter, CConvertCalls& calls, const std::ws
     FuzzCheck(calls.count == 1, "the host converter was not called exactly once");
     FuzzCheck(result == calls.result, "the converter's answer differs from the host converter's");
     FuzzCheck(calls.text == ExpectedHostText(kind, word), "the host was handed another text than the rule gives");
-    const std::optional<double> read = reader(calls.text);
+    const std::optional<double> read = reader(calls.text.c_str()).value;
     FuzzCheck(result == read.has_value(), "the host converter's answer differs from its reader's");
     FuzzCheck(result ? value == *read || (std::isnan(value) && std::isnan(*read)) : value == kUntouched,
               "the value differs from what the host converter wrote");
@@ -110,13 +110,16 @@ void FuzzConverter(Kind kind, const std::wstring& word)
     FuzzCheck(objects.LiveObjects() == 0 && objects.ExcessReleases() == 0, "host references out of balance");
 }
 
-// The readers agree with one another and with the C library's reading.
+// The readers count the whole text and agree with one another and with the
+// C library's reading.
 void FuzzReaders(const std::wstring& text)
 {
-    const auto distance = ReadDistance(text);
-    const auto decimal = ReadDecimalAngle(text);
-    const auto gon = ReadGonAngle(text);
-    const auto dms = ReadDmsAngle(text);
+    const auto distance = ReadDistance(text.c_str()).value;
+    const auto decimal = ReadDecimalAngle(text.c_str()).value;
+    const auto gon = ReadGonAngle(text.c_str()).value;
+    const auto dms = ReadDmsAngle(text.c_str()).value;
+    for (const Reader read : {ReadDistance, ReadDecimalAngle, ReadGonAngle, ReadDmsAngle})
+        FuzzCheck(read(text.c_str()).length == text.size(), "a reader counted another length than the text's");
     if (distance) {
         const std::string narrow(text.begin(), text.end());
         FuzzCheck(*distance == std::strtod(narrow.c_str(), nullptr), "a distance reads otherwise than strtod");

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Reader = std::optional<double> (*)(std::wstring_view);
+using Reader = TextReading (*)(const wchar_t*);
 
 // Reference counting of a host object: count 1 at birth (the reference
 // handed to the plug-in), destroyed at 0.
@@ -75,13 +75,14 @@ public:
 
     bool Convert(const wchar_t* text, double* value) override
     {
-        // The text's length is found once, for the reader and the report.
-        const std::wstring_view view = text ? TextView(text) : std::wstring_view();
-        const std::optional<double> read = m_reader && text ? m_reader(view) : std::nullopt;
-        if (read)
-            *value = *read;
-        this->Report(HostOp::Convert, view, 0.0, read.has_value());
-        return read.has_value();
+        // The reader counts the text's length for the report as it reads.
+        TextReading read;
+        if (text)
+            read = m_reader ? m_reader(text) : TextReading{std::nullopt, TextView(text).size()};
+        if (read.value)
+            *value = *read.value;
+        this->Report(HostOp::Convert, {text, read.length}, 0.0, read.value.has_value());
+        return read.value.has_value();
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include "resources/RecordLayout.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -164,4 +165,22 @@ using HostOpTable::kHostOps;
 constexpr const HostOpInfo& Describe(HostOp op)
 {
     return kHostOps[static_cast<std::size_t>(op)];
+}
+
+// What a function says of each call, worked out at compile time, so that a
+// path every call takes looks it up with one load.
+template <class T>
+struct PerHostOp {
+    std::array<T, kHostOpCount> values{};
+
+    constexpr T operator[](HostOp op) const { return values[static_cast<std::size_t>(op)]; }
+};
+
+template <class F>
+constexpr auto TabulateHostOps(F of)
+{
+    PerHostOp<decltype(of(HostOp{}))> table;
+    for (std::size_t op = 0; op < kHostOpCount; ++op)
+        table.values[op] = of(static_cast<HostOp>(op));
+    return table;
 }

@@ -1,33 +1,57 @@
 #include "host/recording/ValueReading.h"
 
+#include "host/recording/HostCall.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
-bool IsDigit(wchar_t c)
+// The digit's value; above 9 for any other character.
+std::uint32_t DigitValue(wchar_t c)
 {
-    return c >= L'0' && c <= L'9';
+    return static_cast<std::uint32_t>(c) - static_cast<std::uint32_t>(L'0');
 }
 
-// Reads the run of digits at the front of text, appending them to the
-// integer value (exact while it has at most 19 digits); returns their count.
-std::size_t ReadDigits(std::wstring_view text, std::uint64_t& value)
+// Reads the run of digits from text on, appending them to the integer value
+// (exact while it has at most 19 digits); returns where they end. The zero
+// that ends the text is no digit, so the run needs no other bound.
+const wchar_t* ReadDigits(const wchar_t* text, std::uint64_t& value)
 {
-    std::size_t n = 0;
-    for (; n < text.size() && IsDigit(text[n]); ++n)
-        value = value * 10 + static_cast<std::uint64_t>(text[n] - L'0');
-    return n;
+    std::uint64_t read = value;
+    for (std::uint32_t digit = 0; (digit = DigitValue(*text)) <= 9; ++text)
+        read = read * 10 + digit;
+    value = read;
+    return text;
 }
 
-bool TakeSign(std::wstring_view& text)
+bool TakeSign(const wchar_t*& text)
 {
-    if (text.empty() || text.front() != L'-')
+    if (*text != L'-')
         return false;
-    text.remove_prefix(1);
+    ++text;
     return true;
+}
+
+std::wstring_view Between(const wchar_t* first, const wchar_t* last)
+{
+    return {first, static_cast<std::size_t>(last - first)};
+}
+
+// A text read to its end.
+TextReading Read(const wchar_t* text, const wchar_t* end, std::optional<double> value)
+{
+    return {value, static_cast<std::size_t>(end - text)};
+}
+
+// A text that holds no number, its length counted on from where the reading
+// stopped.
+TextReading Refused(const wchar_t* text, const wchar_t* stop)
+{
+    return {std::nullopt, static_cast<std::size_t>(stop - text) + TextView(stop).size()};
 }
 
 // The powers of ten a double holds exactly.
@@ -84,75 +108,97 @@ std::optional<double> NumberOf(bool negative, const Decimal& number)
     return value;
 }
 
-// -?D+.D+ as a number.
-std::optional<double> ReadDecimal(std::wstring_view text)
+// How every angle begins, -?D+ and a point: its sign, where its whole
+// digits begin, and where they end, at the point when the angle is whole.
+struct AngleStart {
+    bool negative = false;
+    const wchar_t* whole = nullptr;
+    const wchar_t* point = nullptr;
+
+    bool HasWholeAndPoint() const { return point != whole && *point == L'.'; }
+};
+
+// Reads the start of an angle, its whole digits into number.
+AngleStart ReadAngleStart(const wchar_t* text, Decimal& number)
 {
-    const bool negative = TakeSign(text);
+    AngleStart start;
+    start.whole = text;
+    start.negative = TakeSign(start.whole);
+    start.point = ReadDigits(start.whole, number.digits);
+    number.whole = Between(start.whole, start.point);
+    return start;
+}
+
+// -?D+.D+ as a number.
+TextReading ReadDecimal(const wchar_t* text)
+{
     Decimal number;
-    const std::size_t whole = ReadDigits(text, number.digits);
-    if (whole == 0 || whole >= text.size() || text[whole] != L'.')
-        return std::nullopt;
-    number.whole = text.substr(0, whole);
-    number.fraction = text.substr(whole + 1);
-    if (number.fraction.empty() || ReadDigits(number.fraction, number.digits) != number.fraction.size())
-        return std::nullopt;
-    return NumberOf(negative, number);
+    const AngleStart start = ReadAngleStart(text, number);
+    if (!start.HasWholeAndPoint())
+        return Refused(text, start.point);
+    const wchar_t* const end = ReadDigits(start.point + 1, number.digits);
+    if (end == start.point + 1 || *end != L'\0')
+        return Refused(text, end);
+    number.fraction = Between(start.point + 1, end);
+    return Read(text, end, NumberOf(start.negative, number));
 }
 
 } // namespace
 
-std::optional<double> ReadDistance(std::wstring_view text)
+TextReading ReadDistance(const wchar_t* text)
 {
-    const bool negative = TakeSign(text);
+    const wchar_t* whole = text;
+    const bool negative = TakeSign(whole);
     Decimal number;
-    const std::size_t whole = ReadDigits(text, number.digits);
-    number.whole = text.substr(0, whole);
-    if (whole < text.size() && text[whole] == L'.') {
-        number.fraction = text.substr(whole + 1);
-        if (ReadDigits(number.fraction, number.digits) != number.fraction.size())
-            return std::nullopt;
-    } else if (whole != text.size()) {
-        return std::nullopt;
+    const wchar_t* end = ReadDigits(whole, number.digits);
+    number.whole = Between(whole, end);
+    if (*end == L'.') {
+        const wchar_t* const fraction = end + 1;
+        end = ReadDigits(fraction, number.digits);
+        number.fraction = Between(fraction, end);
     }
-    if (whole + number.fraction.size() == 0)
-        return std::nullopt;
-    return NumberOf(negative, number);
+    if (*end != L'\0' || number.whole.size() + number.fraction.size() == 0)
+        return Refused(text, end);
+    return Read(text, end, NumberOf(negative, number));
 }
 
-std::optional<double> ReadDmsAngle(std::wstring_view text)
+TextReading ReadDmsAngle(const wchar_t* text)
 {
-    const bool negative = TakeSign(text);
-    Decimal degrees;
-    const std::size_t degreeDigits = ReadDigits(text, degrees.digits);
     // Degrees, a point, two digits of minutes, a point, two or more of seconds.
-    if (degreeDigits == 0 || text.size() < degreeDigits + 6)
-        return std::nullopt;
-    degrees.whole = text.substr(0, degreeDigits);
+    Decimal degrees;
+    const AngleStart start = ReadAngleStart(text, degrees);
+    if (!start.HasWholeAndPoint())
+        return Refused(text, start.point);
+    const wchar_t* const degreesEnd = start.point;
     std::uint64_t minutes = 0;
-    const std::wstring_view seconds = text.substr(degreeDigits + 4);
+    const wchar_t* const minutesEnd = ReadDigits(degreesEnd + 1, minutes);
+    if (minutesEnd != degreesEnd + 3 || *minutesEnd != L'.')
+        return Refused(text, minutesEnd);
+    Decimal seconds;
+    const wchar_t* const secondsStart = minutesEnd + 1;
+    const wchar_t* const end = ReadDigits(secondsStart, seconds.digits);
+    if (end - secondsStart < 2 || *end != L'\0')
+        return Refused(text, end);
     // The digits after the two whole seconds are the second's fraction.
-    Decimal secondsNumber{seconds.substr(0, 2), seconds.substr(2)};
-    if (text[degreeDigits] != L'.' || text[degreeDigits + 3] != L'.'
-        || ReadDigits(text.substr(degreeDigits + 1, 2), minutes) != 2
-        || ReadDigits(seconds, secondsNumber.digits) != seconds.size())
-        return std::nullopt;
+    seconds.whole = Between(secondsStart, secondsStart + 2);
+    seconds.fraction = Between(secondsStart + 2, end);
     const auto degreeValue = NumberOf(false, degrees);
-    const auto secondValue = NumberOf(false, secondsNumber);
+    const auto secondValue = NumberOf(false, seconds);
     if (!degreeValue || !secondValue || minutes > 59 || *secondValue >= 60)
-        return std::nullopt;
+        return Read(text, end, std::nullopt);
     const double value = *degreeValue + static_cast<double>(minutes) / 60.0 + *secondValue / 3600.0;
-    return negative ? -value : value;
+    return Read(text, end, start.negative ? -value : value);
 }
 
-std::optional<double> ReadDecimalAngle(std::wstring_view text)
+TextReading ReadDecimalAngle(const wchar_t* text)
 {
     return ReadDecimal(text);
 }
 
-std::optional<double> ReadGonAngle(std::wstring_view text)
+TextReading ReadGonAngle(const wchar_t* text)
 {
-    const auto gon = ReadDecimal(text);
-    if (!gon)
-        return std::nullopt;
-    return *gon * 0.9;
+    TextReading reading = ReadDecimal(text);
+    if (reading.value)
+        *reading.value *= 0.9;
+    return reading;
 }

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cwchar>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -13,20 +14,23 @@
 
 namespace {
 
-using Reader = std::optional<double> (*)(std::wstring_view);
+using Reader = TextReading (*)(const wchar_t*);
 
 struct Reading {
     const wchar_t* text;
     std::optional<double> value; // nothing: the text is refused
 };
 
+// Each text read to the value given, and its whole length counted, whether
+// it is read or refused: the host reports the text by that length.
 void ExpectReadings(Reader read, std::initializer_list<Reading> readings)
 {
     for (const Reading& reading : readings) {
-        const std::optional<double> value = read(reading.text);
-        EXPECT_EQ(value.has_value(), reading.value.has_value()) << "text \"" << reading.text << '"';
-        if (value && reading.value) {
-            EXPECT_DOUBLE_EQ(*value, *reading.value) << "text \"" << reading.text << '"';
+        const TextReading result = read(reading.text);
+        EXPECT_EQ(result.length, std::wcslen(reading.text)) << "text \"" << reading.text << '"';
+        EXPECT_EQ(result.value.has_value(), reading.value.has_value()) << "text \"" << reading.text << '"';
+        if (result.value && reading.value) {
+            EXPECT_DOUBLE_EQ(*result.value, *reading.value) << "text \"" << reading.text << '"';
         }
     }
 }
@@ -148,8 +152,8 @@ TEST(ValueReading, NumbersAreTheDoublesFromCharsReads)
         const std::string fraction = RandomDigits(random, 1 + static_cast<int>(random() % (shortText ? 8 : 24)));
         const std::string decimal = sign + whole + "." + fraction;
         const std::wstring text(decimal.begin(), decimal.end());
-        const auto distance = ReadDistance(text);
-        const auto angle = ReadDecimalAngle(text);
+        const auto distance = ReadDistance(text.c_str()).value;
+        const auto angle = ReadDecimalAngle(text.c_str()).value;
         ASSERT_TRUE(distance && angle) << decimal;
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*distance), FromCharsBits(decimal)) << decimal;
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*angle), FromCharsBits(decimal)) << decimal;
@@ -164,7 +168,7 @@ TEST(ValueReading, NumbersAreTheDoublesFromCharsReads)
         double degrees = 0.0;
         std::from_chars(whole.data(), whole.data() + whole.size(), degrees);
         const double expected = degrees + 7 / 60.0 + wholeSeconds / 3600.0;
-        const auto read = ReadDmsAngle(dms);
+        const auto read = ReadDmsAngle(dms.c_str()).value;
         ASSERT_TRUE(read) << dmsText;
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(sign.empty() ? expected : -expected))
             << dmsText;
@@ -179,14 +183,14 @@ TEST(ValueReading, NumbersAreTheNearestDoubles)
         std::optional<double> read;
         double value;
     } cases[] = {
-        {ReadDistance(L"0.1"), 0.1},
-        {ReadDistance(L"6000691.174"), 6000691.174},
-        {ReadDistance(L"-0.000"), -0.0},
-        {ReadDistance(L"0.10000000000000000555111512312578270211815834045410156250001"), 0.1},
-        {ReadDistance(L"9007199254740993"), 9007199254740992.0},
-        {ReadDecimalAngle(L"-000.0"), -0.0},
-        {ReadDmsAngle(L"001.01.305"), 1 + 1 / 60.0 + 30.5 / 3600},
-        {ReadDmsAngle(L"-010.30.00"), -10.5},
+        {ReadDistance(L"0.1").value, 0.1},
+        {ReadDistance(L"6000691.174").value, 6000691.174},
+        {ReadDistance(L"-0.000").value, -0.0},
+        {ReadDistance(L"0.10000000000000000555111512312578270211815834045410156250001").value, 0.1},
+        {ReadDistance(L"9007199254740993").value, 9007199254740992.0},
+        {ReadDecimalAngle(L"-000.0").value, -0.0},
+        {ReadDmsAngle(L"001.01.305").value, 1 + 1 / 60.0 + 30.5 / 3600},
+        {ReadDmsAngle(L"-010.30.00").value, -10.5},
     };
     for (const auto& [read, value] : cases) {
         ASSERT_TRUE(read);

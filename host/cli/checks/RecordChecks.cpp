@@ -17,8 +17,8 @@ using DeviceType::kWordLength;
 
 namespace {
 
-// A calendar date written YYYYMMDD; out of line, as only a job record sends one.
-[[gnu::noinline]] bool IsCalendarDate(std::wstring_view date)
+// A calendar date written YYYYMMDD.
+bool IsCalendarDate(std::wstring_view date)
 {
     if (date.size() != 8 || date.find_first_not_of(L"0123456789") != std::wstring_view::npos)
         return false;
@@ -66,18 +66,26 @@ bool ConvertedBy(DeviceType::WordField field, bool angleConverter)
 }
 
 // A call the plug-in makes about the record's content.
-bool SendsContent(const HostCall& call)
+constexpr bool SendsContent(HostOp op)
 {
-    switch (call.op) {
+    switch (op) {
     case HostOp::SetCurrentFile:
     case HostOp::SetCurrentRecord:
     case HostOp::ReportError:
     case HostOp::SetProgress:
     case HostOp::GetConverterProvider: return false;
     case HostOp::Convert: return true;
-    default: return Describe(call.op).callee == HostCallee::Target;
+    default: return Describe(op).callee == HostCallee::Target;
     }
 }
+
+constexpr auto kSendsContent = TabulateHostOps(SendsContent);
+
+// The range of the value a call sends; any value for a call that sends none.
+constexpr auto kValueRanges = TabulateHostOps([](HostOp op) {
+    const std::optional<Measure> measure = Describe(op).measure;
+    return measure ? RangeOf(*measure) : ValueRange::Any;
+});
 
 } // namespace
 
@@ -104,9 +112,9 @@ void CRecordChecks::OnCall(const HostCall& call)
         BeginRecord(static_cast<int>(call.number));
         return;
     }
-    if (!m_inRecord || !SendsContent(call)) {
+    if (!m_inRecord || !kSendsContent[call.op]) {
         if (call.op == HostOp::GetDistanceConverter)
-            m_distanceConverters.push_back(call.id);
+            AddDistanceConverter(call.id);
         return;
     }
     m_sentSomething = true;
@@ -115,13 +123,21 @@ void CRecordChecks::OnCall(const HostCall& call)
     case HostOp::SetPointName: m_named = true; return;
     case HostOp::Convert: OnConvert(call); return;
     case HostOp::SetAngleMode: m_angleModeSent = true; break;
-    case HostOp::SetDate:
-        if (!IsCalendarDate(call.text))
-            Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(call.text));
-        break;
+    case HostOp::SetDate: CheckDate(call.text); break;
     default: break;
     }
     OnValue(call);
+}
+
+void CRecordChecks::AddDistanceConverter(int id)
+{
+    m_distanceConverters.push_back(id);
+}
+
+void CRecordChecks::CheckDate(std::wstring_view date)
+{
+    if (!IsCalendarDate(date))
+        Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(date));
 }
 
 void CRecordChecks::OnConvert(const HostCall& call)
@@ -130,24 +146,30 @@ void CRecordChecks::OnConvert(const HostCall& call)
     m_lastConverter = call.id;
     m_convertedPending = call.flag;
     if (!call.flag)
-        WarnValue(WarningKind::RefusedValue, RefusedField(call.id, call.text) + " the converters refuse", call.text,
-                  call.id);
+        WarnRefused(call.text, call.id);
+}
+
+void CRecordChecks::WarnRefused(std::wstring_view converted, int converter)
+{
+    WarnValue(WarningKind::RefusedValue, RefusedField(converter, converted) + " the converters refuse", converted,
+              converter);
 }
 
 void CRecordChecks::OnValue(const HostCall& call)
 {
     const bool converted = std::exchange(m_convertedPending, false);
     m_valuesWithoutName = m_valuesWithoutName || !m_named;
-    const auto measure = Describe(call.op).measure;
-    if (!measure)
-        return;
-    const ValueRange range = RangeOf(*measure);
-    if (IsInRange(range, call.number))
-        return;
+    if (!IsInRange(kValueRanges[call.op], call.number))
+        WarnOutOfRange(*Describe(call.op).measure, call.number, converted);
+}
+
+void CRecordChecks::WarnOutOfRange(Measure measure, double value, bool converted)
+{
+    const ValueRange range = RangeOf(measure);
     const char* problem = range == ValueRange::Distance ? " below zero" : " outside 0-360°";
     if (range == ValueRange::VerticalAngle)
         problem = " beyond 360°";
-    const std::string what = WithArticle(NameOf(*measure)) + problem;
+    const std::string what = WithArticle(NameOf(measure)) + problem;
     if (converted) {
         WarnValue(WarningKind::OutOfRange, what, m_lastConverted.View(), m_lastConverter);
         return;
@@ -155,7 +177,7 @@ void CRecordChecks::OnValue(const HostCall& call)
     // A value sent later than its word was converted (a back-sight reported
     // at the end of its job) is quoted as the number it is.
     std::string number;
-    AppendShortest(number, call.number);
+    AppendShortest(number, value);
     Warn(WarningKind::OutOfRange, what, "\"" + number + "\"");
 }
 

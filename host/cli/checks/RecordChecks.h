@@ -59,10 +59,12 @@ public:
     bool ReadFailed() const { return m_cursor.Failed(); }
 
 private:
-    // These two kept out of line, so that the path every call takes saves few
-    // registers.
+    // These kept out of line, so that the path every call takes saves no
+    // registers: the converters' ids and the dates come once a file or a job.
     [[gnu::noinline]] void BeginRecord(int index);
     [[gnu::noinline]] void OnConvert(const HostCall& call);
+    [[gnu::noinline]] void AddDistanceConverter(int id);
+    [[gnu::noinline]] void CheckDate(std::wstring_view date);
     void EndRecord();
     void OnValue(const HostCall& call);
     void CheckShape();
@@ -72,6 +74,8 @@ private:
     std::string RefusedField(int converter, std::wstring_view converted) const;
     bool IsAngleConverter(int converter) const;
     // The texts are made only when a warning is found.
+    [[gnu::cold]] void WarnOutOfRange(Measure measure, double value, bool converted);
+    [[gnu::cold]] void WarnRefused(std::wstring_view converted, int converter);
     [[gnu::cold]] void WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted,
                                  int converter);
     void Warn(WarningKind kind, const std::string& problem, const std::string& text);

@@ -58,13 +58,13 @@ std::string FileMessage(const std::filesystem::path& path, const std::wstring& d
 
 void CImportMonitor::OnCall(const HostCall& call)
 {
-    if (call.op == HostOp::SetProgress) {
-        m_progress.Update(static_cast<float>(call.number));
-    } else if (call.op == HostOp::SetCurrentRecord) {
-        m_report->records += call.number >= 0 ? 1 : 0;
+    switch (call.op) {
+    case HostOp::SetProgress: m_progress.Update(static_cast<float>(call.number)); break;
+    case HostOp::SetCurrentRecord: m_report->records += call.number >= 0 ? 1 : 0; break;
+    case HostOp::SetCurrentFile:
+    case HostOp::ReportError: OnFileEvent(call); break;
+    default: break;
     }
-    else if (call.op == HostOp::SetCurrentFile || call.op == HostOp::ReportError)
-        OnFileEvent(call);
     m_checks.OnCall(call);
     m_output.OnCall(call);
 }

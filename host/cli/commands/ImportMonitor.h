@@ -6,6 +6,7 @@
 
 #include "host/recording/HostCall.h"
 #include "host/cli/formats/FileReport.h"
+#include "host/cli/formats/OutputFormat.h"
 
 #include <filesystem>
 #include <string>
@@ -16,7 +17,7 @@ class CRecordChecks;
 
 class CImportMonitor final : public IHostCallSink {
 public:
-    CImportMonitor(IHostCallSink& output, COutputBuffer& buffer, CProgressBar& progress, CRecordChecks& checks)
+    CImportMonitor(IOutputFormat& output, COutputBuffer& buffer, CProgressBar& progress, CRecordChecks& checks)
         : m_output(output), m_buffer(buffer), m_progress(progress), m_checks(checks)
     {
     }
@@ -42,7 +43,9 @@ private:
     void ReportFileError(std::wstring_view message);
     void ReportMessage(std::string message);
 
-    IHostCallSink& m_output;
+    // An output format, not any sink: the compiler then does not guess that
+    // the calls go on to another monitor, a test every call would pay for.
+    IOutputFormat& m_output;
     COutputBuffer& m_buffer;
     CProgressBar& m_progress;
     CRecordChecks& m_checks;

@@ -6,24 +6,31 @@
 
 namespace {
 
-// The row a call's value belongs to: the latest, or the job record's.
-enum class RowTarget : std::uint8_t { None, Latest, Job };
+// What a call does to the rows: begins a record or a row, or sets a value
+// of the latest row or of the job record's.
+enum class RowAction : std::uint8_t { None, BeginRecord, BeginStation, BeginPoint, SetLatest, SetJob };
 
-// What only a job record sends after its station's name goes to the job
-// record's row; the rest of a record's values to its latest row.
-constexpr RowTarget TargetOf(HostOp op)
+// The record and the names begin rows; what only a job record sends after
+// its station's name goes to the job record's row; the rest of a record's
+// values to its latest row.
+constexpr RowAction ActionOf(HostOp op)
 {
     switch (op) {
+    case HostOp::SetCurrentRecord: return RowAction::BeginRecord;
+    case HostOp::SetStationName: return RowAction::BeginStation;
+    case HostOp::SetPointName: return RowAction::BeginPoint;
     case HostOp::SetBacksightName:
     case HostOp::SetOrientation:
     case HostOp::SetDate:
     case HostOp::SetOrientationAngle:
-    case HostOp::SetStationHeight: return RowTarget::Job;
+    case HostOp::SetStationHeight: return RowAction::SetJob;
     case HostOp::SetCode:
-    case HostOp::SetAngleMode: return RowTarget::Latest;
-    default: return Describe(op).measure ? RowTarget::Latest : RowTarget::None;
+    case HostOp::SetAngleMode: return RowAction::SetLatest;
+    default: return Describe(op).measure ? RowAction::SetLatest : RowAction::None;
     }
 }
+
+constexpr auto kRowActions = TabulateHostOps(ActionOf);
 
 [[gnu::noinline]] void SetValue(Row& row, const HostCall& call)
 {
@@ -42,16 +49,18 @@ constexpr RowTarget TargetOf(HostOp op)
 
 void CRowBuilder::OnCall(const HostCall& call)
 {
-    switch (call.op) {
-    case HostOp::SetCurrentRecord: BeginRecord(static_cast<int>(call.number)); return;
-    case HostOp::SetStationName: BeginRow(StationKind(), call.text); return;
-    case HostOp::SetPointName: BeginRow(RowKind::Point, call.text); return;
-    default: break;
+    switch (kRowActions[call.op]) {
+    case RowAction::None: return;
+    case RowAction::BeginRecord: BeginRecord(static_cast<int>(call.number)); return;
+    case RowAction::BeginStation: BeginRow(StationKind(), call.text); return;
+    case RowAction::BeginPoint: BeginRow(RowKind::Point, call.text); return;
+    case RowAction::SetLatest: SetValueIfWanted(LatestRow(), call); return;
+    case RowAction::SetJob: SetValueIfWanted(JobRow(), call); return;
     }
-    const RowTarget target = TargetOf(call.op);
-    if (target == RowTarget::None)
-        return;
-    Row& row = target == RowTarget::Job ? JobRow() : LatestRow();
+}
+
+void CRowBuilder::SetValueIfWanted(Row& row, const HostCall& call) const
+{
     if (m_valuesWanted)
         SetValue(row, call);
 }

@@ -53,6 +53,7 @@ private:
     Row& LatestRow();
     // The latest row, a job record's row from now on if it was the station's.
     Row& JobRow();
+    void SetValueIfWanted(Row& row, const HostCall& call) const;
     void WriteOpenRow();
 
     std::unique_ptr<IRowWriter> m_writer;
