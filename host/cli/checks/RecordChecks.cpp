@@ -191,7 +191,8 @@ bool CRecordChecks::OfUnknownVariant() const
 {
     const std::optional<RecordType> type = m_cursor.Type();
     return type && type->digit == DeviceType::kObservationRecord
-           && DeviceType::kObservationVariants.find(type->variant) == std::wstring_view::npos;
+           && std::ranges::find(DeviceType::kObservationVariants, type->variant)
+                  == DeviceType::kObservationVariants.end();
 }
 
 // A record of a type the plug-in reads that sent nothing was left unread for
