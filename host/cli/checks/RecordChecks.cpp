@@ -168,16 +168,14 @@ void CRecordChecks::BeginRecord(int index)
     m_named = false;
     m_valuesWithoutName = false;
     m_angleModeSent = false;
-    if (m_inRecord)
-        CheckShape();
+    if (m_inRecord && m_cursor.Bytes().size() % kWordLength != 0)
+        CheckTail();
 }
 
 // A record's characters after its last whole word are never read.
-void CRecordChecks::CheckShape()
+void CRecordChecks::CheckTail()
 {
     const std::string_view bytes = m_cursor.Bytes();
-    if (bytes.size() % kWordLength == 0)
-        return;
     const CRecordText& text = m_cursor.Text();
     const std::string_view tail = bytes.substr(bytes.size() / kWordLength * kWordLength);
     if (m_cursor.Type() && text.TrimmedLength(tail) > 0)

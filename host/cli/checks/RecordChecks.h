@@ -65,7 +65,8 @@ private:
     [[gnu::noinline]] void OnConvert(const HostCall& call);
     void EndRecord();
     void OnValue(const HostCall& call);
-    void CheckShape();
+    // For a record whose last characters make no whole word.
+    void CheckTail();
     bool OfUnknownVariant() const;
     // The field a refused value was meant for: its word's place in the
     // record where the word is found, else as far as the calls tell it.
