@@ -17,8 +17,8 @@ using DeviceType::kWordLength;
 
 namespace {
 
-// A calendar date written YYYYMMDD; out of line, as only a job record sends one.
-[[gnu::noinline]] bool IsCalendarDate(std::wstring_view date)
+// A calendar date written YYYYMMDD.
+bool IsCalendarDate(std::wstring_view date)
 {
     if (date.size() != 8 || date.find_first_not_of(L"0123456789") != std::wstring_view::npos)
         return false;
@@ -106,7 +106,7 @@ void CRecordChecks::OnCall(const HostCall& call)
     }
     if (!m_inRecord || !SendsContent(call)) {
         if (call.op == HostOp::GetDistanceConverter)
-            m_distanceConverters.push_back(call.id);
+            AddDistanceConverter(call.id);
         return;
     }
     m_sentSomething = true;
@@ -115,13 +115,21 @@ void CRecordChecks::OnCall(const HostCall& call)
     case HostOp::SetPointName: m_named = true; return;
     case HostOp::Convert: OnConvert(call); return;
     case HostOp::SetAngleMode: m_angleModeSent = true; break;
-    case HostOp::SetDate:
-        if (!IsCalendarDate(call.text))
-            Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(call.text));
-        break;
+    case HostOp::SetDate: CheckDate(call.text); break;
     default: break;
     }
     OnValue(call);
+}
+
+void CRecordChecks::AddDistanceConverter(int converter)
+{
+    m_distanceConverters.push_back(converter);
+}
+
+void CRecordChecks::CheckDate(std::wstring_view date)
+{
+    if (!IsCalendarDate(date))
+        Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(date));
 }
 
 void CRecordChecks::OnConvert(const HostCall& call)

@@ -59,10 +59,13 @@ public:
     bool ReadFailed() const { return m_cursor.Failed(); }
 
 private:
-    // These two kept out of line, so that the path every call takes saves few
-    // registers.
+    // These kept out of line, so that the path every call takes saves few
+    // registers: a date's warning or the growth of the list of converters
+    // written in place made every call save six.
     [[gnu::noinline]] void BeginRecord(int index);
     [[gnu::noinline]] void OnConvert(const HostCall& call);
+    [[gnu::noinline]] void CheckDate(std::wstring_view date);
+    [[gnu::noinline]] void AddDistanceConverter(int converter);
     void EndRecord();
     void OnValue(const HostCall& call);
     // For a record whose last characters make no whole word.
