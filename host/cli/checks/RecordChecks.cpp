@@ -147,15 +147,17 @@ void CRecordChecks::OnValue(const HostCall& call)
     const bool converted = std::exchange(m_convertedPending, false);
     m_valuesWithoutName = m_valuesWithoutName || !m_named;
     const auto measure = Describe(call.op).measure;
-    if (!measure)
-        return;
-    const ValueRange range = RangeOf(*measure);
-    if (IsInRange(range, call.number))
-        return;
+    if (measure && !IsInRange(RangeOf(*measure), call.number))
+        WarnOutOfRange(*measure, call.number, converted);
+}
+
+void CRecordChecks::WarnOutOfRange(Measure measure, double value, bool converted)
+{
+    const ValueRange range = RangeOf(measure);
     const char* problem = range == ValueRange::Distance ? " below zero" : " outside 0-360°";
     if (range == ValueRange::VerticalAngle)
         problem = " beyond 360°";
-    const std::string what = WithArticle(NameOf(*measure)) + problem;
+    const std::string what = WithArticle(NameOf(measure)) + problem;
     if (converted) {
         WarnValue(WarningKind::OutOfRange, what, m_lastConverted.View(), m_lastConverter);
         return;
@@ -163,7 +165,7 @@ void CRecordChecks::OnValue(const HostCall& call)
     // A value sent later than its word was converted (a back-sight reported
     // at the end of its job) is quoted as the number it is.
     std::string number;
-    AppendShortest(number, call.number);
+    AppendShortest(number, value);
     Warn(WarningKind::OutOfRange, what, "\"" + number + "\"");
 }
 

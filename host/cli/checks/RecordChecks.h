@@ -68,6 +68,9 @@ private:
     [[gnu::noinline]] void AddDistanceConverter(int converter);
     void EndRecord();
     void OnValue(const HostCall& call);
+    // A value outside its measure's range, from the text converted last when
+    // converted tells that it gave the value.
+    [[gnu::cold, gnu::noinline]] void WarnOutOfRange(Measure measure, double value, bool converted);
     // For a record whose last characters make no whole word.
     void CheckTail();
     bool OfUnknownVariant() const;
