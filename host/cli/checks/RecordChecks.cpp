@@ -132,14 +132,20 @@ void CRecordChecks::CheckDate(std::wstring_view date)
         Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(date));
 }
 
+// The text is kept last, so that its copy ends the call.
 void CRecordChecks::OnConvert(const HostCall& call)
 {
-    m_lastConverted.Assign(call.text);
+    if (!call.flag)
+        WarnRefused(call.text, call.id);
     m_lastConverter = call.id;
     m_convertedPending = call.flag;
-    if (!call.flag)
-        WarnValue(WarningKind::RefusedValue, RefusedField(call.id, call.text) + " the converters refuse", call.text,
-                  call.id);
+    m_lastConverted.Assign(call.text);
+}
+
+void CRecordChecks::WarnRefused(std::wstring_view converted, int converter)
+{
+    WarnValue(WarningKind::RefusedValue, RefusedField(converter, converted) + " the converters refuse", converted,
+              converter);
 }
 
 void CRecordChecks::OnValue(const HostCall& call)

@@ -79,6 +79,7 @@ private:
     std::string RefusedField(int converter, std::wstring_view converted) const;
     bool IsAngleConverter(int converter) const;
     // The texts are made only when a warning is found.
+    [[gnu::cold, gnu::noinline]] void WarnRefused(std::wstring_view converted, int converter);
     [[gnu::cold]] void WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted,
                                  int converter);
     void Warn(WarningKind kind, const std::string& problem, const std::string& text);
