@@ -2,6 +2,8 @@
 
 #include "platform/FindByte.h"
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 
@@ -15,7 +17,14 @@ bool CLineReader::Refill()
 {
     m_position = 0;
     m_size = m_file.Read(m_buffer.get(), kBlockSize);
+    m_zero = ZeroFrom(0);
     return m_size > 0;
+}
+
+std::size_t CLineReader::ZeroFrom(std::size_t position) const
+{
+    const auto* zero = FindByte(m_buffer.get() + position, '\0', m_size - position);
+    return zero ? static_cast<std::size_t>(zero - m_buffer.get()) : m_size;
 }
 
 bool CLineReader::Next(std::string_view& line)
@@ -55,9 +64,10 @@ bool CLineReader::NextPiece(std::string_view& piece, std::size_t most, bool& end
         const std::size_t taken = fills ? most - m_joined.size() : lineBytes;
         std::size_t kept = 0;
         if (!m_lineHasZero) {
-            const auto* zero = FindByte(begin, '\0', taken);
-            m_lineHasZero = zero != nullptr;
-            kept = zero ? static_cast<std::size_t>(zero - begin) : taken;
+            if (m_zero < m_position)
+                m_zero = ZeroFrom(m_position);
+            kept = std::min(taken, m_zero - m_position);
+            m_lineHasZero = kept < taken;
         }
         m_position += taken;
         const bool complete = lineEnd && !fills;

@@ -31,11 +31,16 @@ public:
 
 private:
     bool Refill();
+    // The first zero byte of the block from position on, or the block's end.
+    std::size_t ZeroFrom(std::size_t position) const;
 
     CTextFile& m_file;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_position = 0;
     std::size_t m_size = 0;
+    // The first zero byte from m_position on, or the block's end: each block
+    // is searched for zeros once, not each line.
+    std::size_t m_zero = 0;
     std::string m_joined;       // a piece that spans blocks
     bool m_inLine = false;      // a piece of the current line was read
     bool m_lineHasZero = false; // the line read so far holds a zero byte

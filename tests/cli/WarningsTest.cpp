@@ -115,6 +115,9 @@ const WarningCase kWarningCases[] = {
     {"CtrlZAfterCyrillic",
      kCyrillicJob + Polar(L"P1", L"5000", L"0100000") + "\x1A\r\n\x1A" + Polar(L"P2", L"5000", L"0100000"),
      "after_ctrl_z", ":3: warning: 72 bytes after a Ctrl-Z byte are ignored"},
+    {"CutShort", kJob + RecordBytes({L"2010", L"P1", L"", L"5000", L"0100000", L"0900000"}) + "  XY\r\n",
+     "cut_short", ":2: warning: a record cut short: its last characters make no whole word and are not read: "
+                  "\"  XY\" (record 1)"},
     {"CrOnly", RecordBytes({L"0010", L"ST1"}) + "\r" + RecordBytes({L"0010", L"ST2"}) + "\r", "cr_only",
      ": warning: CR-only line ends: the plug-in reads the file as one line cut into records"},
 };

@@ -47,28 +47,46 @@ bool IsPlain(char c)
     return c >= 0x20 && c < 0x7F;
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHighs = 0x8080808080808080;
+
 // Whether any of 8 bytes is not plain: below 0x20, DEL, or beyond ASCII. The
 // subtractions borrow only past a byte that answers yes, so the answer for
 // the 8 together is exact.
 bool AnyNotPlain(std::uint64_t bytes)
 {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighs = 0x8080808080808080;
     const std::uint64_t del = bytes ^ (kOnes * 0x7F);
     const std::uint64_t below = (bytes - kOnes * 0x20) & ~bytes;
     const std::uint64_t isDel = (del - kOnes) & ~del;
     return ((below | isDel) & kHighs) != 0 || (bytes & kHighs) != 0;
 }
 
-// The plain bytes from i on, 8 at a time.
-std::size_t SkipPlain(std::string_view block, std::size_t i)
+// Whether any of 8 bytes is zero or beyond ASCII, exact as above.
+bool AnyZeroOrHigh(std::uint64_t bytes)
+{
+    return ((((bytes - kOnes) & ~bytes) | bytes) & kHighs) != 0;
+}
+
+// The bytes from i on, 8 at a time, up to the first 8 of which any answers
+// yes.
+template <class AnyOf>
+std::size_t SkipWords(std::string_view block, std::size_t i, AnyOf anyOf)
 {
     std::uint64_t eight = 0;
     for (; i + sizeof eight <= block.size(); i += sizeof eight) {
         std::memcpy(&eight, block.data() + i, sizeof eight);
-        if (AnyNotPlain(eight))
+        if (anyOf(eight))
             break;
     }
+    return i;
+}
+
+// The first zero byte or byte beyond ASCII from i on, or the block's end.
+std::size_t FindZeroOrHigh(std::string_view block, std::size_t i)
+{
+    i = SkipWords(block, i, AnyZeroOrHigh);
+    while (i < block.size() && block[i] != '\0' && static_cast<unsigned char>(block[i]) < 0x80)
+        ++i;
     return i;
 }
 
@@ -123,19 +141,21 @@ void CFileByteChecks::OnBytes(std::string_view block)
     }
     for (std::size_t i = 0; i < block.size();) {
         if (Settled()) {
-            if ((i = SkipToZero(block, i)) == block.size())
+            if ((i = PassTo(block, i, Find(block, '\0', i))) == block.size())
+                break;
+        } else if (m_lineFeeds > 0) {
+            if ((i = PassTo(block, i, FindZeroOrHigh(block, i))) == block.size())
                 break;
         } else if (!m_pendingCr && IsPlain(block[i])) {
-            i = std::max(SkipPlain(block, i), i + 1);
+            i = std::max(SkipWords(block, i, AnyNotPlain), i + 1);
             continue;
         }
         ScanByte(block, i);
     }
 }
 
-std::size_t CFileByteChecks::SkipToZero(std::string_view block, std::size_t i)
+std::size_t CFileByteChecks::PassTo(std::string_view block, std::size_t i, std::size_t event)
 {
-    const std::size_t event = Find(block, '\0', i);
     const long long lineFeeds = CountLineFeeds(block.substr(i, event - i));
     m_line += lineFeeds;
     m_lineFeeds += lineFeeds;

@@ -44,11 +44,13 @@ private:
     void Start(std::string_view first);
     // Once the file has a line feed and a byte beyond ASCII that is not UTF-8,
     // the line ends and the encoding have told all they can: only zero bytes
-    // are left to find, and the line feeds before them to count.
+    // are left to find, and the line feeds before them to count. A line feed
+    // alone settles the line ends: CRs tell nothing more, and bytes beyond
+    // ASCII are left to look at besides zero bytes.
     bool Settled() const { return m_lineFeeds > 0 && m_otherHighBytes > 0; }
-    // The next zero byte from i, or the end of the block; counts the line
-    // feeds passed.
-    std::size_t SkipToZero(std::string_view block, std::size_t i);
+    // Passes the bytes from i to event, which hold nothing to look at but line
+    // feeds: counts them.
+    std::size_t PassTo(std::string_view block, std::size_t i, std::size_t event);
     void ScanByte(std::string_view block, std::size_t& i);
 
     CFileWarnings& m_warnings;

@@ -1,17 +1,12 @@
 #include "host/cli/checks/LengthEvidence.h"
 
-#include "resources/Instruments.h"
-
 #include <utility>
 
 using DeviceType::kRecordLength3TA5;
 using DeviceType::kRecordLength4TA5;
 
-void CLengthEvidence::OnPiece(long long number, std::string_view piece, bool ended)
+void CLengthEvidence::Measure(long long number, std::string_view piece, bool ended)
 {
-    // Most lines are a whole line no longer than a 3TA5 record.
-    if (ended && m_length == 0 && piece.size() <= kRecordLength3TA5)
-        return;
     if (const std::size_t trimmed = m_text.TrimmedLength(piece); trimmed > 0)
         m_trimmed = m_length + trimmed;
     m_length += piece.size();

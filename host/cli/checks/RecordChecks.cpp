@@ -140,13 +140,14 @@ void CRecordChecks::CheckDate(std::wstring_view date)
         Warn(WarningKind::BadDate, "a date not in the calendar", Quoted(date));
 }
 
+// The text is kept last, so that its copy ends the call.
 void CRecordChecks::OnConvert(const HostCall& call)
 {
-    m_lastConverted.Assign(call.text);
-    m_lastConverter = call.id;
-    m_convertedPending = call.flag;
     if (!call.flag)
         WarnRefused(call.text, call.id);
+    m_lastConverter = call.id;
+    m_convertedPending = call.flag;
+    m_lastConverted.Assign(call.text);
 }
 
 void CRecordChecks::WarnRefused(std::wstring_view converted, int converter)
@@ -190,16 +191,14 @@ void CRecordChecks::BeginRecord(int index)
     m_named = false;
     m_valuesWithoutName = false;
     m_angleModeSent = false;
-    if (m_inRecord)
-        CheckShape();
+    if (m_inRecord && m_cursor.Bytes().size() % kWordLength != 0)
+        CheckTail();
 }
 
 // A record's characters after its last whole word are never read.
-void CRecordChecks::CheckShape()
+void CRecordChecks::CheckTail()
 {
     const std::string_view bytes = m_cursor.Bytes();
-    if (bytes.size() % kWordLength == 0)
-        return;
     const CRecordText& text = m_cursor.Text();
     const std::string_view tail = bytes.substr(bytes.size() / kWordLength * kWordLength);
     if (m_cursor.Type() && text.TrimmedLength(tail) > 0)
@@ -213,7 +212,8 @@ bool CRecordChecks::OfUnknownVariant() const
 {
     const std::optional<RecordType> type = m_cursor.Type();
     return type && type->digit == DeviceType::kObservationRecord
-           && DeviceType::kObservationVariants.find(type->variant) == std::wstring_view::npos;
+           && std::ranges::find(DeviceType::kObservationVariants, type->variant)
+                  == DeviceType::kObservationVariants.end();
 }
 
 // A record of a type the plug-in reads that sent nothing was left unread for

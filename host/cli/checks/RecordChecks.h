@@ -67,15 +67,18 @@ private:
     [[gnu::noinline]] void CheckDate(std::wstring_view date);
     void EndRecord();
     void OnValue(const HostCall& call);
-    void CheckShape();
+    // A value outside its measure's range, from the text converted last when
+    // converted tells that it gave the value.
+    [[gnu::cold, gnu::noinline]] void WarnOutOfRange(Measure measure, double value, bool converted);
+    // For a record whose last characters make no whole word.
+    void CheckTail();
     bool OfUnknownVariant() const;
     // The field a refused value was meant for: its word's place in the
     // record where the word is found, else as far as the calls tell it.
     std::string RefusedField(int converter, std::wstring_view converted) const;
     bool IsAngleConverter(int converter) const;
     // The texts are made only when a warning is found.
-    [[gnu::cold]] void WarnOutOfRange(Measure measure, double value, bool converted);
-    [[gnu::cold]] void WarnRefused(std::wstring_view converted, int converter);
+    [[gnu::cold, gnu::noinline]] void WarnRefused(std::wstring_view converted, int converter);
     [[gnu::cold]] void WarnValue(WarningKind kind, const std::string& problem, std::wstring_view converted,
                                  int converter);
     void Warn(WarningKind kind, const std::string& problem, const std::string& text);

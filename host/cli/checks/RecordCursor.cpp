@@ -13,13 +13,14 @@ bool CRecordCursor::Open(const std::wstring& path, std::size_t recordLength, Pla
                          CLengthEvidence& lengths)
 {
     m_recordLength = std::max<std::size_t>(recordLength, 1);
+    m_pieceBytes = kPieceBytes / m_recordLength * m_recordLength;
     m_lengths = &lengths;
     m_lineNumber = 0;
     m_lineEnded = true;
     m_index = -1;
-    m_pieceRecord = 0;
-    m_pieceRecords = 0;
-    m_atRecord = false;
+    m_piece = {};
+    m_recordBegin = 0;
+    m_bytes = {};
     m_type.reset();
     m_lines.reset();
     m_file = std::make_unique<Platform::CTextFile>();
@@ -31,44 +32,37 @@ bool CRecordCursor::Open(const std::wstring& path, std::size_t recordLength, Pla
 
 bool CRecordCursor::MoveTo(long long index)
 {
-    while (m_index < index) {
-        while (++m_pieceRecord >= m_pieceRecords) {
-            if (!NextPiece()) {
-                m_type.reset();
-                return m_atRecord = false;
-            }
-            m_pieceRecord = static_cast<std::size_t>(-1);
-            m_pieceRecords = (m_piece.size() + m_recordLength - 1) / m_recordLength;
+    m_bytes = {};
+    m_type.reset();
+    for (; m_index < index; ++m_index) {
+        m_recordBegin += m_recordLength;
+        while (m_recordBegin >= m_piece.size()) {
+            if (!NextPiece())
+                return false;
+            m_recordBegin = 0;
         }
-        ++m_index;
     }
-    m_atRecord = m_index == index;
-    m_type = m_atRecord ? m_text.Type(Bytes()) : std::nullopt;
-    return m_atRecord;
+    if (m_index != index)
+        return false;
+    m_bytes = m_piece.substr(m_recordBegin, m_recordLength);
+    m_type = m_text.Type(m_bytes);
+    return true;
 }
 
 void CRecordCursor::ReadToEnd()
 {
-    m_atRecord = false;
+    m_bytes = {};
     m_type.reset();
     while (NextPiece()) {
     }
-}
-
-std::string_view CRecordCursor::Bytes() const
-{
-    if (!m_atRecord)
-        return {};
-    return m_piece.substr(m_pieceRecord * m_recordLength, m_recordLength);
 }
 
 // Every piece but a line's last is a whole number of records long, so that
 // records are cut as the plug-in cuts the whole line.
 bool CRecordCursor::NextPiece()
 {
-    const std::size_t most = kPieceBytes / m_recordLength * m_recordLength;
     const bool startsLine = m_lineEnded;
-    if (m_ended || !m_lines->NextPiece(m_piece, most, m_lineEnded)) {
+    if (m_ended || !m_lines->NextPiece(m_piece, m_pieceBytes, m_lineEnded)) {
         m_ended = true;
         return false;
     }

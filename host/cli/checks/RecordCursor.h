@@ -32,7 +32,8 @@ public:
     bool Failed() const { return m_file && m_file->Failed(); }
 
     long long Line() const { return m_lineNumber; }
-    std::string_view Bytes() const;
+    // The record's bytes; empty when the cursor is at no record.
+    std::string_view Bytes() const { return m_bytes; }
     const CRecordText& Text() const { return m_text; }
     // The record's type as the plug-in reads it; none when the plug-in does
     // not read the record or the cursor found none.
@@ -47,13 +48,13 @@ private:
     std::unique_ptr<Platform::CLineReader> m_lines;
     CLengthEvidence* m_lengths = nullptr;
     std::size_t m_recordLength = 1;
+    std::size_t m_pieceBytes = 1; // the most bytes of a piece: whole records
     std::string_view m_piece; // valid until the next piece is read
     bool m_lineEnded = true; // the last piece ended its line
     long long m_lineNumber = 0;
-    long long m_index = -1;       // the current record's
-    std::size_t m_pieceRecord = 0; // the current record's place in its piece
-    std::size_t m_pieceRecords = 0;
+    long long m_index = -1;      // the current record's
+    std::size_t m_recordBegin = 0; // the current record's place in its piece
     bool m_ended = true;
-    bool m_atRecord = false;
+    std::string_view m_bytes; // the current record's, if the cursor is at one
     std::optional<RecordType> m_type; // the current record's
 };

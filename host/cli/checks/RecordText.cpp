@@ -71,7 +71,10 @@ std::optional<RecordType> CRecordText::Type(std::string_view record) const
     if (record.size() < DeviceType::kFewestWords * kWordLength)
         return std::nullopt;
     const std::string_view typeWord = record.substr(0, kWordLength);
-    std::size_t begin = 0;
+    // A word stands at the right of its columns, so a type word of four
+    // digits has eight blanks in front: passed in one comparison.
+    constexpr std::string_view kEightBlanks = "        ";
+    std::size_t begin = typeWord.starts_with(kEightBlanks) ? kEightBlanks.size() : 0;
     while (begin < typeWord.size() && IsWhiteSpace(typeWord[begin]))
         ++begin;
     const std::size_t end = LengthBeforeTrailing(typeWord, [this](char byte) { return IsWhiteSpace(byte); });
