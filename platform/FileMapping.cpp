@@ -7,7 +7,7 @@ namespace Platform {
 CFileMapping::CFileMapping(CFileMapping&& other) noexcept
     : m_bytes(std::exchange(other.m_bytes, nullptr)), m_size(std::exchange(other.m_size, 0)),
       m_released(std::exchange(other.m_released, 0)),
-      m_handle(std::exchange(other.m_handle, nullptr))
+      m_handle(std::exchange(other.m_handle, nullptr)), m_file(std::exchange(other.m_file, -1))
 {
 }
 
@@ -19,6 +19,7 @@ CFileMapping& CFileMapping::operator=(CFileMapping&& other) noexcept
         m_size = std::exchange(other.m_size, 0);
         m_released = std::exchange(other.m_released, 0);
         m_handle = std::exchange(other.m_handle, nullptr);
+        m_file = std::exchange(other.m_file, -1);
     }
     return *this;
 }

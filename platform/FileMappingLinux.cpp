@@ -4,6 +4,7 @@
 // mapping, and the one it replaced is put back after.
 #include "platform/FileMapping.h"
 
+#include <cerrno>
 #include <csetjmp>
 #include <csignal>
 #include <mutex>
@@ -97,18 +98,45 @@ CFileMapping::CFileMapping(std::FILE* stream)
     std::size_t size = 0;
     if (!StoredSize(stream, size) || size == 0)
         return;
-    void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(stream), 0);
-    if (bytes == MAP_FAILED)
+    // A descriptor of the mapping's own, for ReadStored: the stream may
+    // close first.
+    const int file = dup(fileno(stream));
+    if (file < 0)
         return;
+    void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    if (bytes == MAP_FAILED) {
+        close(file);
+        return;
+    }
     m_bytes = static_cast<const char*>(bytes);
     m_size = size;
+    m_file = file;
 }
 
 void CFileMapping::Unmap()
 {
     if (m_bytes)
         munmap(const_cast<char*>(m_bytes), m_size);
+    if (m_file >= 0)
+        close(static_cast<int>(m_file));
     m_bytes = nullptr;
+    m_file = -1;
+}
+
+bool CFileMapping::ReadStored(std::size_t offset, char* out, std::size_t size) const
+{
+    while (size > 0) {
+        const ssize_t count = pread(static_cast<int>(m_file), out, size, static_cast<off_t>(offset));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        const auto read = static_cast<std::size_t>(count);
+        out += read;
+        offset += read;
+        size -= read;
+    }
+    return true;
 }
 
 // Pages of a private mapping that were only read are dropped without a write.

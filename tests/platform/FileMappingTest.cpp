@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -96,6 +97,30 @@ TEST(FileMapping, ReleasedBytesAreReadAgainFromTheFile)
     EXPECT_EQ(mapping.Bytes(), bytes) << "after the first pass";
     mapping.Release(std::size_t{5} << 20);
     EXPECT_EQ(mapping.Bytes(), bytes) << "after a second pass began";
+}
+
+// The stored bytes read from the file itself, at any offset, also once the
+// stream the mapping was made from is closed; a file cut short fails a read
+// of what it lost.
+TEST(FileMapping, ReadsStoredBytesFromTheFileItself)
+{
+    std::string bytes(3 * kPage, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('a' + i % 23);
+    const CTempFile file(bytes);
+    const Platform::CFileMapping mapping = MapFile(file);
+    ASSERT_TRUE(mapping.Mapped());
+    const std::pair<std::size_t, std::size_t> reads[] = {
+        {0, 1}, {kPage - 3, 10}, {0, 3 * kPage}, {2 * kPage + 7, kPage - 7}};
+    for (const auto& [offset, size] : reads) {
+        std::string out(size, '?');
+        EXPECT_TRUE(mapping.ReadStored(offset, out.data(), size));
+        EXPECT_EQ(out, bytes.substr(offset, size)) << "at " << offset;
+    }
+    std::filesystem::resize_file(file.Path(), kPage);
+    std::string out(10, '?');
+    EXPECT_TRUE(mapping.ReadStored(kPage - 10, out.data(), out.size()));
+    EXPECT_FALSE(mapping.ReadStored(kPage - 5, out.data(), out.size())) << "past the file's new end";
 }
 
 volatile std::sig_atomic_t g_busErrors = 0;
