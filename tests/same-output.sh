@@ -63,8 +63,11 @@ compare() { # arguments of ta5-import
         status=0
         "$out/$side/bin/ta5-import" "$@" >"$work/$side.out" 2>"$work/$side.err" </dev/null || status=$?
         echo "$status" >"$work/$side.status"
-        # --info names the library it loaded: each side its own.
-        sed -i "s#$out/$side/bin#BIN#g" "$work/$side.out"
+        # --info names the library it loaded: each side its own. The trace
+        # names the code page copy of a UTF-8 file, made under a new name
+        # each run.
+        sed -i -e "s#$out/$side/bin#BIN#g" -e 's#ta5-import-utf8-[A-Za-z0-9]*#ta5-import-utf8-COPY#g' \
+            "$work/$side.out"
     done
     compared=$((compared + 1))
     for stream in ${STREAMS:-out err status}; do
