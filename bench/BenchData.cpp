@@ -20,14 +20,19 @@ std::filesystem::path UniqueTempPath()
 
 } // namespace
 
-std::vector<std::wstring> WideRecords(Instrument instrument, std::size_t count)
+std::vector<std::string> ByteRecords(Instrument instrument, std::size_t count)
 {
     CDataGenerator generator(instrument, kSeed);
+    std::vector<std::string> records(count);
+    for (std::string& record : records)
+        generator.AppendRecord(record);
+    return records;
+}
+
+std::vector<std::wstring> WideRecords(Instrument instrument, std::size_t count)
+{
     std::vector<std::wstring> records;
-    std::string bytes;
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes.clear();
-        generator.AppendRecord(bytes);
+    for (const std::string& bytes : ByteRecords(instrument, count)) {
         std::wstring& record = records.emplace_back(bytes.size(), L'\0');
         Platform::AnsiToWide(bytes.data(), static_cast<int>(bytes.size()), record.data(),
                              static_cast<int>(record.size()));

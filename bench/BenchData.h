@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-// count records of the instrument as the parser receives them: wide text, one
-// record a string.
+// count records of the instrument as the parser receives them, one record a
+// string: the bytes of a single-byte code page, or the wide text of a code
+// page with characters of more than one byte.
+std::vector<std::string> ByteRecords(Instrument instrument, std::size_t count);
 std::vector<std::wstring> WideRecords(Instrument instrument, std::size_t count);
 
 // A generated data file in the temporary folder, removed with the object.

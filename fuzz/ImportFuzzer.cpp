@@ -19,15 +19,30 @@ extern "C" Plugin::IGroundBasedMIP* CreatePlugin();
 
 namespace {
 
+// Batches of a few records, so that short inputs span several.
+constexpr std::size_t kRecordsPerBatch = 3;
+
+std::wstring Widened(std::string_view bytes, const Platform::ByteTable& table)
+{
+    std::wstring text;
+    for (const char byte : bytes)
+        text += table[static_cast<unsigned char>(byte)];
+    return text;
+}
+
 std::vector<std::wstring> RecordsOf(const CMemoryFile& file, std::size_t recordLength,
                                     const std::optional<Platform::ByteTable>& byteTable)
 {
     Platform::CTextFile text;
     FuzzCheck(text.Open(file.Path()), "the input cannot be opened");
     const CRecordList list = ReadRecords(text, recordLength, byteTable);
-    std::vector<std::wstring> records(list.Count());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        list.CopyRecord(i, records[i]);
+    std::vector<std::wstring> records;
+    CRecordBatch batch(kRecordsPerBatch);
+    for (std::size_t first = 0; first < list.Count(); first += batch.Count()) {
+        FuzzCheck(list.CopyRecords(first, batch), "the records of the input cannot be copied");
+        for (std::size_t k = 0; k < batch.Count(); ++k)
+            records.push_back(list.HoldsBytes() ? Widened(batch.Bytes(k), list.ByteTable()) : batch.Text(k));
+    }
     return records;
 }
 

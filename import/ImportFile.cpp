@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -26,21 +25,30 @@ std::unique_ptr<IParser> CreateParser(int deviceType, Plugin::IImportTarget* tar
 }
 
 // The records reach the parser in batches copied out of the list, so that
-// a mapped file is read under its guard without a guard for each record.
+// a mapped file is read under its guard without a guard for each record, and
+// the parser and the host run outside it.
 constexpr std::size_t kRecordsPerBatch = 512;
+
+void ParseRecord(const CRecordList& records, const CRecordBatch& batch, std::size_t k, IParser& parser)
+{
+    if (records.HoldsBytes())
+        parser.ParseRecord(batch.Bytes(k), records.ByteTable());
+    else
+        parser.ParseRecord(batch.Text(k));
+}
 
 // False when the file could not be read to its last record.
 bool ParseRecords(const CRecordList& records, IParser& parser, Plugin::IImportTarget& target)
 {
     const std::size_t count = records.Count();
-    std::vector<std::wstring> batch(std::min(count, kRecordsPerBatch));
-    for (std::size_t first = 0; first < count; first += batch.size()) {
+    CRecordBatch batch(kRecordsPerBatch);
+    for (std::size_t first = 0; first < count; first += batch.Count()) {
         if (!records.CopyRecords(first, batch))
             return false;
-        const std::size_t end = std::min(count, first + batch.size());
-        for (std::size_t i = first; i < end; ++i) {
+        for (std::size_t k = 0; k < batch.Count(); ++k) {
+            const std::size_t i = first + k;
             target.SetCurrentRecord(static_cast<int>(i));
-            parser.ParseRecord(batch[i - first]);
+            ParseRecord(records, batch, k, parser);
             target.SetProgress(ProgressPercent(i + 1, count));
         }
     }

@@ -1,14 +1,13 @@
 #include "import/RecordList.h"
 
-#include "import/ByteWidening.h"
-
 #include "platform/HugePages.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 CRecordList::CRecordList(const std::optional<Platform::ByteTable>& byteTable)
-    : m_byteTable(byteTable), m_keepsAscii(byteTable && KeepsAscii(*byteTable))
+    : m_byteTable(byteTable)
 {
 }
 
@@ -24,6 +23,11 @@ std::uint64_t CRecordList::Span(std::size_t begin, std::size_t length)
     if (length >> kLengthBits != 0 || wideBegin >> (64 - kLengthBits) != 0)
         throw std::length_error("a record beyond what a record list can hold");
     return wideBegin << kLengthBits | length;
+}
+
+std::size_t CRecordList::BeginOf(std::uint64_t span)
+{
+    return static_cast<std::size_t>(span >> kLengthBits);
 }
 
 std::size_t CRecordList::LengthOf(std::uint64_t span)
@@ -73,34 +77,43 @@ void CRecordList::CutLine(std::size_t lineBegin, std::size_t lineEnd, std::size_
         m_spans.push_back(Span(begin, std::min(recordLength, lineEnd - begin)));
 }
 
-void CRecordList::CopyRecord(std::size_t i, std::wstring& record) const
+bool CRecordList::CopyRecords(std::size_t first, CRecordBatch& batch) const
 {
-    const std::uint64_t span = m_spans[i];
-    const auto begin = static_cast<std::size_t>(span >> kLengthBits);
-    record.resize(LengthOf(span));
-    if (HoldsBytes()) {
-        const char* block = m_mapping.Mapped() ? m_mapping.Bytes().data() : m_bytes.data();
-        const auto* bytes = reinterpret_cast<const unsigned char*>(block + begin);
-        WidenBytes(bytes, record.size(), *m_byteTable, m_keepsAscii, record.data());
-    } else {
-        const auto* text = m_text.data() + begin;
-        std::copy(text, text + record.size(), record.begin());
+    batch.m_count = std::min(batch.Capacity(), Count() - first);
+    if (!HoldsBytes()) {
+        CopyText(first, batch);
+        return true;
     }
+    return CopyBytes(first, batch);
 }
 
-bool CRecordList::CopyRecords(std::size_t first, std::vector<std::wstring>& records) const
+// The batch takes its room before the mapping is read, so that an access cut
+// short leaves nothing half allocated.
+bool CRecordList::CopyBytes(std::size_t first, CRecordBatch& batch) const
 {
-    const std::size_t count = std::min(records.size(), Count() - first);
-    // The strings take their room before the mapping is read, so that an
-    // access cut short leaves nothing half allocated.
-    for (std::size_t k = 0; k < count; ++k)
-        records[k].reserve(LengthOf(m_spans[first + k]));
-    auto copy = [&] {
-        for (std::size_t k = 0; k < count; ++k)
-            CopyRecord(first + k, records[k]);
-    };
+    const std::size_t begin = BeginOf(m_spans[first]);
+    const std::uint64_t lastSpan = m_spans[first + batch.Count() - 1];
+    const std::size_t end = BeginOf(lastSpan) + LengthOf(lastSpan);
+    batch.m_bytes.resize(end - begin);
+    batch.m_byteRecords.resize(batch.Count());
+    for (std::size_t k = 0; k < batch.Count(); ++k) {
+        const std::uint64_t span = m_spans[first + k];
+        batch.m_byteRecords[k] = {batch.m_bytes.data() + (BeginOf(span) - begin), LengthOf(span)};
+    }
+    const char* block = m_mapping.Mapped() ? m_mapping.Bytes().data() : m_bytes.data();
+    auto copy = [&] { std::memcpy(batch.m_bytes.data(), block + begin, end - begin); };
     if (!m_mapping.Guard(copy))
         return false;
-    m_mapping.Release(static_cast<std::size_t>(m_spans[first] >> kLengthBits));
+    m_mapping.Release(begin);
     return true;
+}
+
+void CRecordList::CopyText(std::size_t first, CRecordBatch& batch) const
+{
+    batch.m_textRecords.resize(batch.Count());
+    for (std::size_t k = 0; k < batch.Count(); ++k) {
+        const std::uint64_t span = m_spans[first + k];
+        const char16_t* text = m_text.data() + BeginOf(span);
+        batch.m_textRecords[k].assign(text, text + LengthOf(span));
+    }
 }

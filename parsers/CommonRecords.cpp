@@ -18,8 +18,18 @@ constexpr std::size_t kHeightWord = 6;
 
 void CCommonRecordsParser::ParseRecord(const std::wstring& record)
 {
-    if (!ReadWords(record))
-        return;
+    if (ReadWords(record))
+        DispatchRecord();
+}
+
+void CCommonRecordsParser::ParseRecord(std::string_view bytes, const Platform::ByteTable& table)
+{
+    if (ReadWords(bytes, table))
+        DispatchRecord();
+}
+
+void CCommonRecordsParser::DispatchRecord()
+{
     ParseTypeWord(WordAt(0).Text());
     switch (TypeCharacter(0)) {
     case L'0':

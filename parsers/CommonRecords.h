@@ -14,6 +14,7 @@
 class CCommonRecordsParser : public CParserBase {
 public:
     void ParseRecord(const std::wstring& record) override;
+    void ParseRecord(std::string_view bytes, const Platform::ByteTable& table) override;
     void Finish() override;
     bool IsValid() override { return m_valid; }
 
@@ -40,6 +41,8 @@ protected:
     void ParseAngles(std::size_t first);
 
 private:
+    // Reads the record whose words were just cut, by its type digit.
+    void DispatchRecord();
     void ParseJobRecord();
     void ParseDate(const CRecordWord& word);
     void FlushBacksight();

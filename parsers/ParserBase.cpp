@@ -4,7 +4,6 @@
 #include "resources/Instruments.h"
 
 #include <algorithm>
-#include <cstring>
 
 using DeviceType::kFewestWords;
 using DeviceType::kShortestTypeWord;
@@ -42,30 +41,46 @@ bool CParserBase::AngleMode(std::wstring_view variants, wchar_t modeOn) const
     return variants.find(TypeCharacter(1)) != std::wstring_view::npos && TypeCharacter(3) == modeOn;
 }
 
-bool CParserBase::ReadWords(const std::wstring& record)
-{
-    SplitIntoWords(record);
-    return m_words.size() >= kFewestWords && m_words[0].size() >= kShortestTypeWord;
-}
-
 // Cuts the record into its whole 12-character words, each trimmed of white
-// space; characters after the last whole word are not read. Each word's
-// whole field is copied, at a fixed length the compiler copies in a few
-// moves, into a slot of one buffer that keeps its capacity from record to
-// record; it is trimmed there, and a zero after it ends it for the host.
-void CParserBase::SplitIntoWords(const std::wstring& record)
+// space; characters after the last whole word are not read. Each field is
+// widened into a slot of one buffer that keeps its capacity from record to
+// record, at the same places, and a zero after its word ends the word for the
+// host.
+template <class Characters>
+void CParserBase::SplitIntoWords(std::basic_string_view<typename Characters::Character> record,
+                                 const Characters& characters)
 {
     constexpr std::size_t kSlot = kWordLength + 1;
     const std::size_t count = record.size() / kWordLength;
     m_wordText.resize(count * kSlot);
     m_words.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
+        const auto* field = record.data() + i * kWordLength;
+        const auto [first, last] = characters.Trim(field);
         wchar_t* slot = m_wordText.data() + i * kSlot;
-        std::memcpy(slot, record.data() + i * kWordLength, kWordLength * sizeof(wchar_t));
-        const std::wstring_view word = m_whiteSpace.Trim({slot, kWordLength});
-        slot[word.data() + word.size() - slot] = L'\0';
-        m_words[i] = word;
+        characters.Widen(field, first, last, slot);
+        slot[last] = L'\0';
+        m_words[i] = {slot + first, last - first};
     }
+}
+
+bool CParserBase::ReadWords(std::wstring_view record)
+{
+    SplitIntoWords(record, CWideCharacters(m_whiteSpace));
+    return CanDispatch();
+}
+
+bool CParserBase::ReadWords(std::string_view bytes, const Platform::ByteTable& table)
+{
+    if (!m_byteCharacters || !m_byteCharacters->Reads(table))
+        m_byteCharacters.emplace(m_whiteSpace, table);
+    SplitIntoWords(bytes, *m_byteCharacters);
+    return CanDispatch();
+}
+
+bool CParserBase::CanDispatch() const
+{
+    return m_words.size() >= kFewestWords && m_words[0].size() >= kShortestTypeWord;
 }
 
 std::optional<double> CParserBase::ConvertAngle(const CRecordWord& word) const

@@ -9,6 +9,7 @@
 #include "sdk/ImportTarget.h"
 #include "sdk/RefPtr.h"
 #include "parsers/Parser.h"
+#include "parsers/RecordCharacters.h"
 #include "parsers/WhiteSpace.h"
 
 #include <array>
@@ -52,8 +53,11 @@ protected:
     explicit CParserBase(Plugin::IImportTarget* target);
 
     // Cuts the record into the words that WordAt reads; false when it has too
-    // few words, or too short a type word, to be dispatched.
-    bool ReadWords(const std::wstring& record);
+    // few words, or too short a type word, to be dispatched. A record of code
+    // page bytes is cut and trimmed on its bytes, and only its words' bytes
+    // become wide characters.
+    bool ReadWords(std::wstring_view record);
+    bool ReadWords(std::string_view bytes, const Platform::ByteTable& table);
 
     // Replaces the current angle converter, from this record on, by the one
     // that the type word's unit character selects: characters '0', '1' and '2'
@@ -100,7 +104,9 @@ private:
     template <class Converter>
     void ConvertAndSet(Converter& converter, const CRecordWord& word, Setter setter);
 
-    void SplitIntoWords(const std::wstring& record);
+    template <class Characters>
+    void SplitIntoWords(std::basic_string_view<typename Characters::Character> record, const Characters& characters);
+    bool CanDispatch() const;
 
     Plugin::IImportTarget* m_target;
     Plugin::CRefPtr<Plugin::IConverterProvider> m_provider;
@@ -117,4 +123,7 @@ private:
     std::wstring m_wordText;
     // White space as the global locale counted it when the parser was made.
     CWhiteSpace m_whiteSpace;
+    // How the records of bytes are read, made for the table that came with
+    // the first of them: a file's records share one table.
+    std::optional<CByteCharacters> m_byteCharacters;
 };

@@ -4,12 +4,24 @@
 // make it of byte 0xA0, and a word must have the same ends on every platform.
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 #include <locale>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+
+// The part of [first, last) without the characters at its two ends for which
+// isWhite holds. Plain loops: a word's ends are mostly found at the first
+// character tested.
+template <class Iterator, class IsWhite>
+std::pair<Iterator, Iterator> TrimmedRange(Iterator first, Iterator last, IsWhite isWhite)
+{
+    while (first != last && isWhite(*first))
+        ++first;
+    while (last != first && isWhite(*(last - 1)))
+        --last;
+    return {first, last};
+}
 
 class CWhiteSpace {
 public:
@@ -31,9 +43,7 @@ public:
     // first comparison answers.
     std::wstring_view Trim(std::wstring_view text) const
     {
-        auto isWhite = [this](wchar_t c) { return (*this)(c); };
-        const auto first = std::find_if_not(text.begin(), text.end(), isWhite);
-        const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isWhite).base();
+        const auto [first, last] = TrimmedRange(text.begin(), text.end(), [this](wchar_t c) { return (*this)(c); });
         return {first, last};
     }
 

@@ -89,10 +89,8 @@ TEST(ReadError, EndsTheInputForGoodAndDropsTheLineItCut)
             const CRecordList records = ReadRecords(file, 84, byteTable);
             EXPECT_EQ(records.Count(), c.records);
             EXPECT_EQ(file.Failed(), c.failingRead != 99);
-            std::wstring last;
             if (records.Count() > 0) {
-                records.CopyRecord(records.Count() - 1, last);
-                EXPECT_EQ(last, L"line" + std::to_wstring(c.records - 1) + L"....");
+                EXPECT_EQ(CopiedRecords(records).back(), L"line" + std::to_wstring(c.records - 1) + L"....");
             }
         }
     }

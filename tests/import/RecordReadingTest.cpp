@@ -25,10 +25,7 @@ Records ReadAll(const CTempFile& file, std::size_t recordLength, const std::opti
         ADD_FAILURE() << "cannot open " << file.Path();
     const CRecordList list = ReadRecords(text, recordLength, byteTable);
     EXPECT_EQ(list.HoldsBytes(), byteTable.has_value());
-    Records records(list.Count());
-    for (std::size_t i = 0; i < list.Count(); ++i)
-        list.CopyRecord(i, records[i]);
-    return records;
+    return CopiedRecords(list);
 }
 
 Records RecordsOf(std::string_view bytes, std::size_t recordLength)
@@ -127,19 +124,6 @@ TEST(RecordReading, CountsRecordLengthsInWideCharacters)
     for (int i = 0; i < 13; ++i)
         text += L"ПУНКТ-ТОЧ" + std::to_wstring(i % 10);
     EXPECT_THAT(RecordsOf(ToCp1251(text), 84), ElementsAre(text.substr(0, 84), text.substr(84)));
-}
-
-TEST(RecordReading, WidensBytesThroughATableThatMovesAscii)
-{
-    // A code page unlike any real one: every byte one place up.
-    Platform::ByteTable table{};
-    for (std::size_t byte = 0; byte < table.size(); ++byte)
-        table[byte] = static_cast<wchar_t>(byte + 1);
-    CRecordList list(table);
-    list.AppendLine(std::string(40, 'a') + "\xC0", 84);
-    std::wstring record;
-    list.CopyRecord(0, record);
-    EXPECT_EQ(record, std::wstring(40, L'b') + L'\u00C1');
 }
 
 } // namespace

@@ -36,6 +36,27 @@ std::string ToCp1251(std::wstring_view text)
     return bytes;
 }
 
+std::wstring Widened(std::string_view bytes, const Platform::ByteTable& table)
+{
+    std::wstring text;
+    for (const char byte : bytes)
+        text += table[static_cast<unsigned char>(byte)];
+    return text;
+}
+
+std::vector<std::wstring> CopiedRecords(const CRecordList& list, std::size_t batchSize)
+{
+    std::vector<std::wstring> records;
+    CRecordBatch batch(batchSize);
+    for (std::size_t first = 0; first < list.Count(); first += batch.Count()) {
+        if (!list.CopyRecords(first, batch))
+            throw std::runtime_error("the records could not be read");
+        for (std::size_t k = 0; k < batch.Count(); ++k)
+            records.push_back(list.HoldsBytes() ? Widened(batch.Bytes(k), list.ByteTable()) : batch.Text(k));
+    }
+    return records;
+}
+
 std::string RecordBytes(std::initializer_list<std::wstring_view> words)
 {
     return ToCp1251(Record(words));
