@@ -24,9 +24,9 @@ std::unique_ptr<IParser> CreateParser(int deviceType, Plugin::IImportTarget* tar
     return std::make_unique<CParser4TA5>(target);
 }
 
-// The records reach the parser in batches copied out of the list, so that
-// a mapped file is read under its guard without a guard for each record, and
-// the parser and the host run outside it.
+// The records reach the parser in batches copied out of the list: a file is
+// read once a batch, not once a record, and the parser and the host work on
+// bytes that no other program can change or take away under them.
 constexpr std::size_t kRecordsPerBatch = 512;
 
 void ParseRecord(const CRecordList& records, const CRecordBatch& batch, std::size_t k, IParser& parser)

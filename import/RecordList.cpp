@@ -87,8 +87,6 @@ bool CRecordList::CopyRecords(std::size_t first, CRecordBatch& batch) const
     return CopyBytes(first, batch);
 }
 
-// The batch takes its room before the mapping is read, so that an access cut
-// short leaves nothing half allocated.
 bool CRecordList::CopyBytes(std::size_t first, CRecordBatch& batch) const
 {
     const std::size_t begin = BeginOf(m_spans[first]);
@@ -100,11 +98,9 @@ bool CRecordList::CopyBytes(std::size_t first, CRecordBatch& batch) const
         const std::uint64_t span = m_spans[first + k];
         batch.m_byteRecords[k] = {batch.m_bytes.data() + (BeginOf(span) - begin), LengthOf(span)};
     }
-    const char* block = m_mapping.Mapped() ? m_mapping.Bytes().data() : m_bytes.data();
-    auto copy = [&] { std::memcpy(batch.m_bytes.data(), block + begin, end - begin); };
-    if (!m_mapping.Guard(copy))
-        return false;
-    m_mapping.Release(begin);
+    if (m_mapping.Mapped())
+        return m_mapping.ReadStored(begin, batch.m_bytes.data(), end - begin);
+    std::memcpy(batch.m_bytes.data(), m_bytes.data() + begin, end - begin);
     return true;
 }
 
