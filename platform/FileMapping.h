@@ -42,11 +42,12 @@ public:
             ReleaseGathered(end);
     }
 
-    // Copies the size stored bytes from offset on into out by reading the
-    // file itself, not the mapping: a second pass over bytes whose pages were
-    // released takes them so without a page fault for each page, which costs
-    // more than the copy. False when the file no longer holds them all
-    // (another program truncated it) or the read fails.
+    // Copies the size stored bytes from offset on into out, for a second pass
+    // over bytes passed to Release, the cheapest way the system has: where
+    // Release gave their pages back (Linux), by reading the file itself,
+    // since a page fault for each page costs more than the copy; elsewhere
+    // from the mapping, under its guard. False when the file no longer holds
+    // them all (another program truncated it) or the read fails.
     bool ReadStored(std::size_t offset, char* out, std::size_t size) const;
 
     template <class Access>
@@ -84,7 +85,7 @@ private:
     std::size_t m_size = 0;
     mutable std::size_t m_released = 0; // the bytes before it were released
     void* m_handle = nullptr;      // the system's mapping object, where it has one
-    std::intptr_t m_file = -1;     // the mapping's own handle of the file, for ReadStored
+    std::intptr_t m_file = -1;     // the mapping's own handle of the file, where ReadStored reads it
 };
 
 } // namespace Platform

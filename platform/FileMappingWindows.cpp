@@ -9,8 +9,7 @@
 
 #include <io.h>
 
-#include <algorithm>
-#include <cstdint>
+#include <cstring>
 
 namespace Platform {
 namespace {
@@ -91,20 +90,13 @@ CFileMapping::CFileMapping(std::FILE* stream)
     if (!mapping)
         return;
     const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, size);
-    // A handle of the mapping's own, for ReadStored: the stream may close
-    // first.
-    HANDLE file = nullptr;
-    const HANDLE process = GetCurrentProcess();
-    if (!view || !DuplicateHandle(process, FileHandle(stream), process, &file, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
-        if (view)
-            UnmapViewOfFile(view);
+    if (!view) {
         CloseHandle(mapping);
         return;
     }
     m_bytes = static_cast<const char*>(view);
     m_size = size;
     m_handle = mapping;
-    m_file = reinterpret_cast<std::intptr_t>(file);
 }
 
 void CFileMapping::Unmap()
@@ -113,28 +105,19 @@ void CFileMapping::Unmap()
         UnmapViewOfFile(m_bytes);
         CloseHandle(m_handle);
     }
-    if (m_file != -1)
-        CloseHandle(reinterpret_cast<HANDLE>(m_file));
     m_bytes = nullptr;
     m_handle = nullptr;
-    m_file = -1;
 }
 
+// A view's pages stay in the working set until the system needs them
+// (ReleaseGathered leaves them), so a copy from the view costs no page
+// faults here, and less than a read of the file through the system.
 bool CFileMapping::ReadStored(std::size_t offset, char* out, std::size_t size) const
 {
-    while (size > 0) {
-        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(size, DWORD{1} << 30));
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(offset);
-        at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
-        DWORD read = 0;
-        if (!ReadFile(reinterpret_cast<HANDLE>(m_file), out, chunk, &read, &at) || read == 0)
-            return false;
-        out += read;
-        offset += read;
-        size -= read;
-    }
-    return true;
+    if (offset > m_size || size > m_size - offset)
+        return false;
+    auto copy = [&] { std::memcpy(out, m_bytes + offset, size); };
+    return Guard(copy);
 }
 
 // The pages of a view leave the working set as the system needs them.
