@@ -6,8 +6,8 @@
 // those bytes, for the parser to widen through the code page's table only
 // what it keeps: a character costs one byte. A regular file is its own
 // block: its lines are found in a mapping of it, and its records are spans
-// of its bytes, read again from the file when they are copied out; any other
-// file's lines are copied into a block of the list's own. Cutting bytes cuts
+// of its bytes, copied out by CFileMapping::ReadStored; any other file's
+// lines are copied into a block of the list's own. Cutting bytes cuts
 // characters there, as each byte is one character.
 //
 // Otherwise the block holds the converted lines as UTF-16 code units, two
@@ -81,8 +81,8 @@ public:
 
     // Copies records first, first + 1, ... into batch, as many as it holds or
     // the list has; false when the file could not be read. A mapped file's
-    // bytes are read from the file, not the mapping, whose pages the reading
-    // pass released.
+    // bytes come through CFileMapping::ReadStored, which spares the pages
+    // the reading pass released a second fault.
     bool CopyRecords(std::size_t first, CRecordBatch& batch) const;
 
     // Whether the file's input ended at a read error: the records hold the
