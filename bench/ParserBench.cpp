@@ -1,6 +1,6 @@
 // ParseRecord over generated records of each instrument, one record a
 // iteration: the time is per record. The records come as the bytes of the
-// single-byte ANSI code page with its table, as a mapped file gives them, or
+// single-byte ANSI code page with its table, as a regular file gives them, or
 // as wide text, as the lines of a code page with characters of more than one
 // byte give them. The host's part is the minimal host.
 #include "parsers/Parser3TA5.h"

@@ -15,7 +15,7 @@ void ImportFile(const std::wstring& path, int deviceType, Plugin::IImportTarget*
 
 // The same for a file already named to target and open. A read error ends
 // the file: the complete lines before it are imported, then the read-error
-// message tells that the file was cut short. A mapped file that another
+// message tells that the file was cut short. A regular file that another
 // program cuts short while it is imported ends the same way, after the
-// records read before the pages it lost.
+// records read before its new end.
 void ImportTextFile(Platform::CTextFile& file, int deviceType, Plugin::IImportTarget* target);

@@ -11,10 +11,10 @@ CRecordList::CRecordList(const std::optional<Platform::ByteTable>& byteTable)
 {
 }
 
-CRecordList::CRecordList(const Platform::ByteTable& byteTable, Platform::CFileMapping mapping)
+CRecordList::CRecordList(const Platform::ByteTable& byteTable, Platform::CStoredFile file)
     : CRecordList(std::optional(byteTable))
 {
-    m_mapping = std::move(mapping);
+    m_stored = std::move(file);
 }
 
 std::uint64_t CRecordList::Span(std::size_t begin, std::size_t length)
@@ -39,7 +39,7 @@ void CRecordList::Reserve(std::size_t characters, std::size_t recordLength)
 {
     m_spans.reserve(characters / recordLength + 1);
     Platform::PreferLargePages(m_spans.data(), m_spans.capacity() * sizeof(std::uint64_t));
-    if (m_mapping.Mapped())
+    if (m_stored.Opened())
         return;
     if (HoldsBytes()) {
         m_bytes.reserve(characters);
@@ -52,11 +52,6 @@ void CRecordList::Reserve(std::size_t characters, std::size_t recordLength)
 
 void CRecordList::AppendLine(std::string_view bytes, std::size_t recordLength)
 {
-    if (m_mapping.Mapped()) {
-        const auto lineBegin = static_cast<std::size_t>(bytes.data() - m_mapping.Bytes().data());
-        CutLine(lineBegin, lineBegin + bytes.size(), recordLength);
-        return;
-    }
     const std::size_t lineBegin = m_bytes.size();
     m_bytes.append(bytes);
     CutLine(lineBegin, m_bytes.size(), recordLength);
@@ -98,8 +93,8 @@ bool CRecordList::CopyBytes(std::size_t first, CRecordBatch& batch) const
         const std::uint64_t span = m_spans[first + k];
         batch.m_byteRecords[k] = {batch.m_bytes.data() + (BeginOf(span) - begin), LengthOf(span)};
     }
-    if (m_mapping.Mapped())
-        return m_mapping.ReadStored(begin, batch.m_bytes.data(), end - begin);
+    if (m_stored.Opened())
+        return m_stored.ReadAt(begin, batch.m_bytes.data(), end - begin) == end - begin;
     std::memcpy(batch.m_bytes.data(), m_bytes.data() + begin, end - begin);
     return true;
 }

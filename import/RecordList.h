@@ -5,10 +5,10 @@
 // character as its byte in that code page, and records are copied out as
 // those bytes, for the parser to widen through the code page's table only
 // what it keeps: a character costs one byte. A regular file is its own
-// block: its lines are found in a mapping of it, and its records are spans
-// of its bytes, copied out by CFileMapping::ReadStored; any other file's
-// lines are copied into a block of the list's own. Cutting bytes cuts
-// characters there, as each byte is one character.
+// block: its records are spans of its stored bytes, read again from the file
+// a batch at a time; any other file's lines are copied into a block of the
+// list's own. Cutting bytes cuts characters there, as each byte is one
+// character.
 //
 // Otherwise the block holds the converted lines as UTF-16 code units, two
 // bytes each. Every character the line conversion yields is one such unit
@@ -17,7 +17,7 @@
 #pragma once
 
 #include "platform/AnsiToWide.h"
-#include "platform/FileMapping.h"
+#include "platform/StoredFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -58,13 +58,14 @@ public:
     // A list of code page bytes, each the character byteTable gives it, or,
     // without a table, of converted wide text.
     explicit CRecordList(const std::optional<Platform::ByteTable>& byteTable);
-    // A list of code page bytes whose lines are views of mapping.
-    CRecordList(const Platform::ByteTable& byteTable, Platform::CFileMapping mapping);
+    // A list of code page bytes whose lines lie in file.
+    CRecordList(const Platform::ByteTable& byteTable, Platform::CStoredFile file);
 
     bool HoldsBytes() const { return m_byteTable.has_value(); }
     // The table of a list of bytes, which gives each byte its character.
     const Platform::ByteTable& ByteTable() const { return *m_byteTable; }
-    const Platform::CFileMapping& Mapping() const { return m_mapping; }
+    // The file whose stored bytes the records are, where they are.
+    const Platform::CStoredFile& StoredFile() const { return m_stored; }
 
     // Prepares room for about this many characters in all, and for the
     // records they make when the lines fill their records.
@@ -72,17 +73,20 @@ public:
 
     // Cuts a line into records of recordLength characters; the rest of the
     // line, when shorter, becomes one further record. An empty line adds none.
-    // A list of bytes takes the line's bytes (a list that maps its file, a
-    // view of them), one of wide text the converted line.
+    // A list of bytes takes the line's bytes, one of wide text the converted
+    // line, one of a stored file the line's place in it.
     void AppendLine(std::string_view bytes, std::size_t recordLength);
     void AppendLine(std::wstring_view line, std::size_t recordLength);
+    void AppendStoredLine(std::size_t begin, std::size_t length, std::size_t recordLength)
+    {
+        CutLine(begin, begin + length, recordLength);
+    }
 
     std::size_t Count() const { return m_spans.size(); }
 
     // Copies records first, first + 1, ... into batch, as many as it holds or
-    // the list has; false when the file could not be read. A mapped file's
-    // bytes come through CFileMapping::ReadStored, which spares the pages
-    // the reading pass released a second fault.
+    // the list has; false when the file could not be read: a stored file no
+    // longer holds the batch's bytes.
     bool CopyRecords(std::size_t first, CRecordBatch& batch) const;
 
     // Whether the file's input ended at a read error: the records hold the
@@ -104,8 +108,8 @@ private:
     void CopyText(std::size_t first, CRecordBatch& batch) const;
 
     std::optional<Platform::ByteTable> m_byteTable;
-    Platform::CFileMapping m_mapping;
-    std::string m_bytes;   // the block, with a byte table, of a file not mapped
+    Platform::CStoredFile m_stored;
+    std::string m_bytes;   // the block, with a byte table, of a file not stored
     std::u16string m_text; // the block, without
     std::vector<std::uint64_t> m_spans;
     bool m_readFailed = false;

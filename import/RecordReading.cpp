@@ -2,7 +2,7 @@
 
 #include "import/LineConverter.h"
 #include "platform/LineReader.h"
-#include "platform/MappedLineReader.h"
+#include "platform/StoredLineReader.h"
 
 #include <algorithm>
 
@@ -14,31 +14,26 @@ namespace {
 // ends at its first zero byte. A file beyond this grows its records as they
 // come.
 constexpr std::size_t kMostCharactersReserved = std::size_t{1} << 27;
-// The same for a mapped file, which takes room for its records' entries
+// The same for a regular file, which takes room for its records' entries
 // alone, an eleventh of what its characters would take: files of up to
 // 16 GiB get it all at once.
-constexpr std::size_t kMostMappedCharactersReserved = std::size_t{1} << 34;
+constexpr std::size_t kMostStoredCharactersReserved = std::size_t{1} << 34;
 
-// The records of a mapped file, read where its bytes lie; none when the file
-// changed size while it was read, since the mapping no longer shows all of
-// it then.
-std::optional<CRecordList> ReadMapped(const Platform::CTextFile& file, Platform::CFileMapping mapping,
+// The records of a regular file, read as places of its stored bytes; none
+// when the file changed size while it was read, since what was read is then
+// no longer all of it.
+std::optional<CRecordList> ReadStored(const Platform::CTextFile& file, Platform::CStoredFile stored,
                                       std::size_t recordLength, const Platform::ByteTable& byteTable)
 {
-    CRecordList records(byteTable, std::move(mapping));
-    const std::string_view stored = records.Mapping().Bytes();
-    records.Reserve(std::min(stored.size(), kMostMappedCharactersReserved), recordLength);
-    auto readLines = [&] {
-        Platform::CMappedLineReader reader(stored);
-        std::string_view line;
-        while (reader.Next(line)) {
-            records.AppendLine(line, recordLength);
-            records.Mapping().Release(static_cast<std::size_t>(line.data() - stored.data()));
-        }
-    };
-    if (!records.Mapping().Guard(readLines))
+    CRecordList records(byteTable, std::move(stored));
+    const Platform::CStoredFile& storedFile = records.StoredFile();
+    records.Reserve(std::min(storedFile.Size(), kMostStoredCharactersReserved), recordLength);
+    Platform::CStoredLineReader reader(storedFile);
+    for (Platform::StoredLine line; reader.Next(line);)
+        records.AppendStoredLine(line.begin, line.length, recordLength);
+    if (reader.Failed())
         records.MarkReadFailed();
-    else if (file.SizeHint() != stored.size())
+    else if (file.SizeHint() != storedFile.Size())
         return std::nullopt;
     return records;
 }
@@ -49,8 +44,8 @@ CRecordList ReadRecords(Platform::CTextFile& file, std::size_t recordLength,
                         const std::optional<Platform::ByteTable>& byteTable)
 {
     if (byteTable) {
-        if (Platform::CFileMapping mapping = file.Map(); mapping.Mapped()) {
-            if (std::optional<CRecordList> records = ReadMapped(file, std::move(mapping), recordLength, *byteTable))
+        if (Platform::CStoredFile stored = file.Stored(); stored.Opened()) {
+            if (std::optional<CRecordList> records = ReadStored(file, std::move(stored), recordLength, *byteTable))
                 return std::move(*records);
         }
     }

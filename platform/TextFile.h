@@ -4,7 +4,7 @@
 // Ctrl-Z byte ends the input.
 #pragma once
 
-#include "platform/FileMapping.h"
+#include "platform/StoredFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,10 +46,10 @@ public:
     // so that sink sees each byte before it is translated.
     bool Open(const std::wstring& path, IRawBytesSink& sink);
 
-    // The whole file as a read-only mapping of its stored bytes, for a reader
-    // that applies the text mode's rules itself (CMappedLineReader) before
-    // anything is read; empty where the file cannot be mapped.
-    CFileMapping Map() const { return m_file ? CFileMapping(m_file) : CFileMapping(); }
+    // The file's stored bytes, for a reader that applies the text mode's
+    // rules itself (CStoredLineReader) before anything is read; none where
+    // the file is no regular file that holds bytes.
+    CStoredFile Stored() const { return m_file ? CStoredFile(m_file) : CStoredFile(); }
 
     // The size of the file in bytes, as a hint for what reading it will take.
     std::size_t SizeHint() const;

@@ -3,13 +3,14 @@
 // library, or the one whose file name holds TA5_FAIL_READER), fail from the
 // Nth on (TA5_FAIL_BLOCK_READ=N) as a device error fails them: the stream's
 // error state set, nothing read. Every other read passes. Where that module
-// maps the file instead, the file is cut to its first N - 1 blocks as the
-// mapping is made, so that the pages after them raise what a device error
-// raises when they are read.
+// reads the file's stored bytes by their place instead, its reads fail from
+// the first byte after N - 1 such blocks on: a read across that byte gives
+// the bytes before it.
 #include <dlfcn.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -54,18 +55,20 @@ extern "C" __attribute__((visibility("default"))) std::size_t fread(void* buffer
     return real(buffer, size, count, stream);
 }
 
-extern "C" __attribute__((visibility("default"))) void* mmap(void* address, std::size_t length, int protection,
-                                                            int flags, int descriptor, off_t offset)
+extern "C" __attribute__((visibility("default"))) ssize_t pread(int descriptor, void* buffer, std::size_t size,
+                                                                off_t offset)
 {
-    using Map = void* (*)(void*, std::size_t, int, int, int, off_t);
-    // Read at each call: a sanitizer's runtime maps memory before the
-    // program's environment can be read.
-    const auto real = reinterpret_cast<Map>(dlsym(RTLD_NEXT, "mmap"));
-    const char* const failing = std::getenv("TA5_FAIL_BLOCK_READ");
-    const char* const file = std::getenv("TA5_FAIL_READ_FILE");
-    void* mapped = real(address, length, protection, flags, descriptor, offset);
-    if (failing && file && mapped != MAP_FAILED && CalledByTheReader(__builtin_return_address(0))
-        && ReadsTheFile(descriptor, file))
-        truncate(file, static_cast<off_t>((std::atol(failing) - 1) * kBlockSize));
-    return mapped;
+    using Read = ssize_t (*)(int, void*, std::size_t, off_t);
+    static const auto real = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "pread"));
+    static const char* const failing = std::getenv("TA5_FAIL_BLOCK_READ");
+    static const char* const file = std::getenv("TA5_FAIL_READ_FILE");
+    if (failing && file && CalledByTheReader(__builtin_return_address(0)) && ReadsTheFile(descriptor, file)) {
+        const auto failingByte = static_cast<off_t>((std::atol(failing) - 1) * kBlockSize);
+        if (offset >= failingByte) {
+            errno = EIO;
+            return -1;
+        }
+        size = std::min(size, static_cast<std::size_t>(failingByte - offset));
+    }
+    return real(descriptor, buffer, size, offset);
 }

@@ -2,7 +2,7 @@
 // complete lines before it are imported, the line it cut short is not, and
 // the file gets the read-error message. The file is a stream whose reads
 // fail as chosen (glibc's fopencookie), read as the plug-in reads any file;
-// or a mapped file that another program truncates while it is imported.
+// or a regular file that another program truncates while it is imported.
 #include "import/ImportFile.h"
 #include "import/RecordReading.h"
 #include "resources/Instruments.h"

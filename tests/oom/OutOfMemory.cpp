@@ -1,6 +1,6 @@
-// A large line where memory runs out. A regular file is held as a mapping:
-// its import takes no allocation of the line's size at all. A line read into
-// the record list's own block (from a stream that cannot be mapped, or
+// A large line where memory runs out. A regular file's records are places of
+// its stored bytes: its import takes no allocation of the line's size at
+// all. A line read into the record list's own block (from a stream, or
 // converted, as a multi-byte code page has it read) fails cleanly whichever
 // large allocation fails: as the allocator's std::bad_alloc or, for a
 // converted line's buffer, as the HRESULT E_OUTOFMEMORY; nothing the reading

@@ -1,8 +1,8 @@
 // The one reader of a data file's lines: whole lines, and the same lines in
 // pieces of a bounded size, whatever the blocks they span; and the same lines
-// read where they lie in the file's mapping.
+// found as places of the file's stored bytes, whatever the blocks they span.
 #include "platform/LineReader.h"
-#include "platform/MappedLineReader.h"
+#include "platform/StoredLineReader.h"
 #include "tests/support/Records.h"
 
 #include <gtest/gtest.h>
@@ -46,19 +46,25 @@ std::vector<std::string> LinesFromPieces(const CTempFile& file, std::size_t most
     return lines;
 }
 
-// The lines of the file read where they lie in its mapping, or, where the
-// platform maps no file, in its stored bytes.
-std::vector<std::string> MappedLines(const CTempFile& file, std::string_view stored)
+// The lines of the file found in its stored bytes, read blockSize at a time,
+// and taken from those bytes by their places.
+std::vector<std::string> StoredLines(const CTempFile& file, std::string_view stored, std::size_t blockSize)
 {
     Platform::CTextFile text;
     EXPECT_TRUE(text.Open(file.WidePath()));
-    const Platform::CFileMapping mapping = text.Map();
-    Platform::CMappedLineReader reader(mapping.Mapped() ? mapping.Bytes() : stored);
+    const Platform::CStoredFile storedFile = text.Stored();
+    EXPECT_TRUE(storedFile.Opened() || stored.empty());
+    Platform::CStoredLineReader reader(storedFile, blockSize);
     std::vector<std::string> lines;
-    for (std::string_view line; reader.Next(line);)
-        lines.emplace_back(line);
+    for (Platform::StoredLine line; reader.Next(line);)
+        lines.emplace_back(stored.substr(line.begin, line.length));
+    EXPECT_FALSE(reader.Failed());
     return lines;
 }
+
+// Blocks of whole 64-byte stretches, blocks that cut them, and the reader's
+// own.
+constexpr std::size_t kBlockSizes[] = {64, 100, Platform::CStoredLineReader::kBlockSize};
 
 struct LineCase {
     const char* name;
@@ -97,14 +103,16 @@ TEST_P(LineReaderTest, GivesTheSameLinesWholeAndInPieces)
     EXPECT_EQ(WholeLines(file), c.lines);
     for (const std::size_t most : {std::size_t{1}, std::size_t{84}, std::size_t{65536}, std::size_t{1} << 20})
         EXPECT_EQ(LinesFromPieces(file, most), c.lines) << "pieces of " << most;
-    EXPECT_EQ(MappedLines(file, c.bytes), c.lines) << "read where they lie";
+    for (const std::size_t blockSize : kBlockSizes)
+        EXPECT_EQ(StoredLines(file, c.bytes, blockSize), c.lines) << "found in blocks of " << blockSize;
 }
 
-// The mapped reader finds the bytes a line stops at 64 bytes at a time: each
-// such byte, the CR before an LF and a control byte it passes over, at every
-// offset of a block and across into the next, as the file's last byte and
-// twice, before a last line without LF.
-TEST(MappedLineReader, ReadsAStopAtEveryOffsetOfABlock)
+// The stored reader finds the bytes a line stops at 64 bytes at a time, in
+// blocks read one after another: each such byte, the CR before an LF and a
+// control byte it passes over, at every offset of a stretch and across into
+// the next, as the file's last byte and twice, before a last line without
+// LF; and so at every offset of a block, a CR LF split between two blocks.
+TEST(StoredLineReader, ReadsAStopAtEveryOffsetOfABlock)
 {
     const CTempFile file("");
     const std::string stops[] = {"\n", "\r\n", std::string(1, '\0'), "\x1A", "\r", "\x02"};
@@ -114,8 +122,12 @@ TEST(MappedLineReader, ReadsAStopAtEveryOffsetOfABlock)
                 const std::string bytes = std::string(offset, 'x') + stop + after;
                 std::ofstream(file.Path(), std::ios::binary)
                     .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-                ASSERT_EQ(MappedLines(file, bytes), WholeLines(file))
-                    << testing::PrintToString(stop) << " at " << offset << " before " << testing::PrintToString(after);
+                const std::vector<std::string> whole = WholeLines(file);
+                for (const std::size_t blockSize : {std::size_t{7}, std::size_t{64}, std::size_t{4096}}) {
+                    ASSERT_EQ(StoredLines(file, bytes, blockSize), whole)
+                        << testing::PrintToString(stop) << " at " << offset << " before "
+                        << testing::PrintToString(after) << " in blocks of " << blockSize;
+                }
             }
         }
     }
