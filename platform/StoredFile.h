@@ -26,7 +26,8 @@ public:
 
     // Copies up to size bytes from offset on into out and returns how many:
     // fewer where the file ends before them (another program truncated it)
-    // or the read fails.
+    // or the read fails. One read at a time: on Windows, a read sets the
+    // handle's position first.
     std::size_t ReadAt(std::size_t offset, char* out, std::size_t size) const;
 
 private:
