@@ -106,6 +106,13 @@ void CRecordChecks::EndFile()
     m_bytes->EndFile();
 }
 
+PerHostOp<bool> CRecordChecks::CallsHeard()
+{
+    return TabulateHostOps([](HostOp op) {
+        return op == HostOp::SetCurrentRecord || op == HostOp::GetDistanceConverter || kSendsContent[op];
+    });
+}
+
 void CRecordChecks::OnCall(const HostCall& call)
 {
     if (call.op == HostOp::SetCurrentRecord) {

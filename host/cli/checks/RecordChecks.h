@@ -47,6 +47,9 @@ public:
     // The file whose records the next calls are about, as the plug-in opens
     // it, the device type it is read as, and what the host knows of its bytes.
     void BeginFile(const std::wstring& path, int deviceType, FileBytesOrigin origin);
+    // The calls OnCall acts on: the records, the distance converters made and
+    // what a record sends.
+    static PerHostOp<bool> CallsHeard();
     void OnCall(const HostCall& call);
     // Reads what the plug-in's records did not cover and gives the file's
     // own warnings.

@@ -59,6 +59,11 @@ void CRowBuilder::OnCall(const HostCall& call)
     }
 }
 
+PerHostOp<bool> CRowBuilder::CallsHeard() const
+{
+    return TabulateHostOps([](HostOp op) { return kRowActions[op] != RowAction::None; });
+}
+
 void CRowBuilder::SetValueIfWanted(Row& row, const HostCall& call) const
 {
     if (m_valuesWanted)
