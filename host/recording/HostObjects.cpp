@@ -1,8 +1,9 @@
 #include "host/recording/HostObjects.h"
 
 #include "host/recording/ValueReading.h"
-#include "sdk/SpareBlock.h"
 
+#include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -69,9 +70,21 @@ public:
     CHostConverter(CHostObjects& objects, Reader reader) : CHostObject<I>(objects), m_reader(reader) {}
 
     // The plug-in asks for a new converter nearly every record and then
-    // releases the one it had: the block of that one serves the next.
-    static void* operator new(std::size_t bytes) { return s_spare.Take(bytes); }
-    static void operator delete(void* block, std::size_t) noexcept { s_spare.Give(block); }
+    // releases the one it had: the block of that one serves the next. Host
+    // objects are made and released on the thread that runs the import, as
+    // their counts are, so the block is kept without the atomic exchanges
+    // that cost these two calls more than all their other work.
+    static void* operator new(std::size_t bytes)
+    {
+        return s_spare ? s_spare.release() : ::operator new(bytes);
+    }
+    static void operator delete(void* block, std::size_t) noexcept
+    {
+        if (s_spare)
+            ::operator delete(block);
+        else
+            s_spare.reset(block);
+    }
 
     bool Convert(const wchar_t* text, double* value) override
     {
@@ -86,7 +99,10 @@ public:
     }
 
 private:
-    static inline Plugin::CSpareBlock s_spare;
+    struct FreeBlock {
+        void operator()(void* block) const { ::operator delete(block); }
+    };
+    static inline std::unique_ptr<void, FreeBlock> s_spare;
 
     Reader m_reader;
 };

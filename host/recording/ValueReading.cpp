@@ -85,11 +85,12 @@ std::optional<double> ExactValue(const Decimal& number)
 // The number whole.fraction read by from_chars in the C locale's number
 // format; nothing when the value lies outside the range of a double. Kept
 // out of the common path of short numbers: its string is costly to set up.
-[[gnu::cold]] std::optional<double> FromChars(const Decimal& number)
+// The parts come by value, so that the common path keeps them in registers.
+[[gnu::cold]] std::optional<double> FromChars(std::wstring_view whole, std::wstring_view fraction)
 {
-    std::string narrow(number.whole.begin(), number.whole.end());
+    std::string narrow(whole.begin(), whole.end());
     narrow += '.';
-    narrow.append(number.fraction.begin(), number.fraction.end());
+    narrow.append(fraction.begin(), fraction.end());
     double value = 0.0;
     if (std::from_chars(narrow.data(), narrow.data() + narrow.size(), value).ec != std::errc())
         return std::nullopt;
@@ -102,7 +103,7 @@ std::optional<double> NumberOf(bool negative, const Decimal& number)
 {
     std::optional<double> value = ExactValue(number);
     if (!value)
-        value = FromChars(number);
+        value = FromChars(number.whole, number.fraction);
     if (value && negative)
         *value = -*value;
     return value;

@@ -65,28 +65,6 @@ bool ConvertedBy(DeviceType::WordField field, bool angleConverter)
     return MeasureOf(field) && angle == angleConverter;
 }
 
-// A call the plug-in makes about the record's content.
-constexpr bool SendsContent(HostOp op)
-{
-    switch (op) {
-    case HostOp::SetCurrentFile:
-    case HostOp::SetCurrentRecord:
-    case HostOp::ReportError:
-    case HostOp::SetProgress:
-    case HostOp::GetConverterProvider: return false;
-    case HostOp::Convert: return true;
-    default: return Describe(op).callee == HostCallee::Target;
-    }
-}
-
-constexpr auto kSendsContent = TabulateHostOps(SendsContent);
-
-// The range of the value a call sends; any value for a call that sends none.
-constexpr auto kValueRanges = TabulateHostOps([](HostOp op) {
-    const std::optional<Measure> measure = Describe(op).measure;
-    return measure ? RangeOf(*measure) : ValueRange::Any;
-});
-
 } // namespace
 
 void CRecordChecks::BeginFile(const std::wstring& path, int deviceType, FileBytesOrigin origin)
@@ -106,27 +84,11 @@ void CRecordChecks::EndFile()
     m_bytes->EndFile();
 }
 
-void CRecordChecks::OnCall(const HostCall& call)
+PerHostOp<bool> CRecordChecks::CallsHeard()
 {
-    if (call.op == HostOp::SetCurrentRecord) {
-        BeginRecord(static_cast<int>(call.number));
-        return;
-    }
-    if (!m_inRecord || !kSendsContent[call.op]) {
-        if (call.op == HostOp::GetDistanceConverter)
-            AddDistanceConverter(call.id);
-        return;
-    }
-    m_sentSomething = true;
-    switch (call.op) {
-    case HostOp::SetStationName:
-    case HostOp::SetPointName: m_named = true; return;
-    case HostOp::Convert: OnConvert(call); return;
-    case HostOp::SetAngleMode: m_angleModeSent = true; break;
-    case HostOp::SetDate: CheckDate(call.text); break;
-    default: break;
-    }
-    OnValue(call);
+    return TabulateHostOps([](HostOp op) {
+        return op == HostOp::SetCurrentRecord || op == HostOp::GetDistanceConverter || kSendsContent[op];
+    });
 }
 
 void CRecordChecks::AddDistanceConverter(int id)
@@ -154,14 +116,6 @@ void CRecordChecks::WarnRefused(std::wstring_view converted, int converter)
 {
     WarnValue(WarningKind::RefusedValue, RefusedField(converter, converted) + " the converters refuse", converted,
               converter);
-}
-
-void CRecordChecks::OnValue(const HostCall& call)
-{
-    const bool converted = std::exchange(m_convertedPending, false);
-    m_valuesWithoutName = m_valuesWithoutName || !m_named;
-    if (!IsInRange(kValueRanges[call.op], call.number))
-        WarnOutOfRange(*Describe(call.op).measure, call.number, converted);
 }
 
 void CRecordChecks::WarnOutOfRange(Measure measure, double value, bool converted)

@@ -15,11 +15,13 @@
 #include "host/cli/checks/FileWarnings.h"
 #include "host/cli/checks/LengthEvidence.h"
 #include "host/cli/checks/RecordCursor.h"
+#include "host/cli/checks/ValueRanges.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The text of the latest Convert call, kept for a warning about the value it
@@ -40,6 +42,20 @@ private:
     std::size_t m_length = 0;
 };
 
+// A call the plug-in makes about the record's content.
+constexpr bool SendsContent(HostOp op)
+{
+    switch (op) {
+    case HostOp::SetCurrentFile:
+    case HostOp::SetCurrentRecord:
+    case HostOp::ReportError:
+    case HostOp::SetProgress:
+    case HostOp::GetConverterProvider: return false;
+    case HostOp::Convert: return true;
+    default: return Describe(op).callee == HostCallee::Target;
+    }
+}
+
 class CRecordChecks {
 public:
     explicit CRecordChecks(CFileWarnings& warnings) : m_warnings(warnings) {}
@@ -47,7 +63,32 @@ public:
     // The file whose records the next calls are about, as the plug-in opens
     // it, the device type it is read as, and what the host knows of its bytes.
     void BeginFile(const std::wstring& path, int deviceType, FileBytesOrigin origin);
-    void OnCall(const HostCall& call);
+    // The calls OnCall acts on: the records, the distance converters made and
+    // what a record sends.
+    static PerHostOp<bool> CallsHeard();
+    // Inline: the monitor makes every call of a record here.
+    void OnCall(const HostCall& call)
+    {
+        if (call.op == HostOp::SetCurrentRecord) {
+            BeginRecord(static_cast<int>(call.number));
+            return;
+        }
+        if (!m_inRecord || !kSendsContent[call.op]) {
+            if (call.op == HostOp::GetDistanceConverter)
+                AddDistanceConverter(call.id);
+            return;
+        }
+        m_sentSomething = true;
+        switch (call.op) {
+        case HostOp::SetStationName:
+        case HostOp::SetPointName: m_named = true; return;
+        case HostOp::Convert: OnConvert(call); return;
+        case HostOp::SetAngleMode: m_angleModeSent = true; break;
+        case HostOp::SetDate: CheckDate(call.text); break;
+        default: break;
+        }
+        OnValue(call);
+    }
     // Reads what the plug-in's records did not cover and gives the file's
     // own warnings.
     void EndFile();
@@ -66,7 +107,13 @@ private:
     [[gnu::noinline]] void AddDistanceConverter(int id);
     [[gnu::noinline]] void CheckDate(std::wstring_view date);
     void EndRecord();
-    void OnValue(const HostCall& call);
+    void OnValue(const HostCall& call)
+    {
+        const bool converted = std::exchange(m_convertedPending, false);
+        m_valuesWithoutName = m_valuesWithoutName || !m_named;
+        if (!IsInRange(kValueRanges[call.op], call.number))
+            WarnOutOfRange(*Describe(call.op).measure, call.number, converted);
+    }
     // A value outside its measure's range, from the text converted last when
     // converted tells that it gave the value.
     [[gnu::cold, gnu::noinline]] void WarnOutOfRange(Measure measure, double value, bool converted);
@@ -88,6 +135,13 @@ private:
     // it, and its place in the record.
     std::optional<std::size_t> GivenWord(std::wstring_view converted, int converter) const;
     std::wstring FileWord(std::wstring_view converted, int converter) const;
+
+    static constexpr PerHostOp<bool> kSendsContent = TabulateHostOps(SendsContent);
+    // The range of the value a call sends; any value for a call that sends none.
+    static constexpr PerHostOp<ValueRange> kValueRanges = TabulateHostOps([](HostOp op) {
+        const std::optional<Measure> measure = Describe(op).measure;
+        return measure ? RangeOf(*measure) : ValueRange::Any;
+    });
 
     CFileWarnings& m_warnings;
     CRecordCursor m_cursor;

@@ -56,6 +56,15 @@ std::string FileMessage(const std::filesystem::path& path, const std::wstring& d
 
 } // namespace
 
+CImportMonitor::CImportMonitor(IOutputFormat& output, COutputBuffer& buffer, CProgressBar& progress,
+                               CRecordChecks& checks)
+    : m_output(output), m_buffer(buffer), m_progress(progress), m_checks(checks)
+{
+    const PerHostOp<bool> checked = CRecordChecks::CallsHeard();
+    const PerHostOp<bool> shown = m_output.CallsHeard();
+    m_routes = TabulateHostOps([&](HostOp op) { return CallRoute{checked[op], shown[op]}; });
+}
+
 void CImportMonitor::OnCall(const HostCall& call)
 {
     switch (call.op) {
@@ -65,8 +74,11 @@ void CImportMonitor::OnCall(const HostCall& call)
     case HostOp::ReportError: OnFileEvent(call); break;
     default: break;
     }
-    m_checks.OnCall(call);
-    m_output.OnCall(call);
+    const CallRoute route = m_routes[call.op];
+    if (route.toChecks)
+        m_checks.OnCall(call);
+    if (route.toOutput)
+        m_output.OnCall(call);
 }
 
 void CImportMonitor::OnFileEvent(const HostCall& call)

@@ -17,10 +17,7 @@ class CRecordChecks;
 
 class CImportMonitor final : public IHostCallSink {
 public:
-    CImportMonitor(IOutputFormat& output, COutputBuffer& buffer, CProgressBar& progress, CRecordChecks& checks)
-        : m_output(output), m_buffer(buffer), m_progress(progress), m_checks(checks)
-    {
-    }
+    CImportMonitor(IOutputFormat& output, COutputBuffer& buffer, CProgressBar& progress, CRecordChecks& checks);
 
     // The report the calls of the next file fill, kept until the next file;
     // the path the host opens it by.
@@ -37,6 +34,13 @@ public:
     bool AnyFileFailed() const { return m_anyFileFailed; }
 
 private:
+    // Whether the checks and the output act on a call: each is told only of
+    // the calls it acts on, where most calls interest one of them or none.
+    struct CallRoute {
+        bool toChecks;
+        bool toOutput;
+    };
+
     // A new file or a file's error: a few calls among millions, kept out of
     // the path every call takes.
     [[gnu::cold]] void OnFileEvent(const HostCall& call);
@@ -49,6 +53,7 @@ private:
     COutputBuffer& m_buffer;
     CProgressBar& m_progress;
     CRecordChecks& m_checks;
+    PerHostOp<CallRoute> m_routes;
     FileReport* m_report = nullptr;
     std::filesystem::path m_path;
     bool m_anyFileFailed = false;

@@ -16,6 +16,9 @@ enum class OutputFormat { Table, Csv, Json, Summary, Trace };
 class IOutputFormat : public IHostCallSink {
 public:
     virtual ~IOutputFormat() = default;
+    // The calls this output acts on, asked once before the first call: it is
+    // told of no other, so that calls it ignores cost it nothing.
+    virtual PerHostOp<bool> CallsHeard() const { return TabulateHostOps([](HostOp) { return true; }); }
     // Before the plug-in is asked to import the file: its path and instrument are known.
     virtual void BeginFile(const FileReport&) {}
     // After its import: the report is complete.

@@ -2,8 +2,7 @@
 
 void Row::Begin(int rowRecord, RowKind rowKind, std::wstring_view rowName)
 {
-    record = rowRecord;
-    kind = rowKind;
+    Begin(rowRecord, rowKind);
     name.assign(rowName);
     code.clear();
     date.clear();

@@ -28,6 +28,12 @@ struct Row {
 
     // Begins a new row in this object, keeping the capacity of its texts.
     void Begin(int rowRecord, RowKind rowKind, std::wstring_view rowName);
+    // The same for a row whose texts and values were never set.
+    void Begin(int rowRecord, RowKind rowKind)
+    {
+        record = rowRecord;
+        kind = rowKind;
+    }
     // The plug-in's YYYYMMDD as every format writes a date: YYYY-MM-DD.
     void SetDate(std::wstring_view sent);
     std::optional<double>& operator[](Measure measure) { return measures[static_cast<std::size_t>(measure)]; }

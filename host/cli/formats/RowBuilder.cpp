@@ -59,6 +59,11 @@ void CRowBuilder::OnCall(const HostCall& call)
     }
 }
 
+PerHostOp<bool> CRowBuilder::CallsHeard() const
+{
+    return TabulateHostOps([](HostOp op) { return kRowActions[op] != RowAction::None; });
+}
+
 void CRowBuilder::SetValueIfWanted(Row& row, const HostCall& call) const
 {
     if (m_valuesWanted)
@@ -91,7 +96,11 @@ void CRowBuilder::BeginRecord(int record)
 void CRowBuilder::BeginRow(RowKind kind, std::wstring_view name)
 {
     WriteOpenRow();
-    m_row.Begin(m_record, kind, m_valuesWanted ? name : std::wstring_view());
+    // For a writer that reads no values the row's texts and values stay empty.
+    if (m_valuesWanted)
+        m_row.Begin(m_record, kind, name);
+    else
+        m_row.Begin(m_record, kind);
     m_rowOpen = true;
 }
 

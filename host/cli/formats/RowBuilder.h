@@ -36,6 +36,7 @@ public:
     {
     }
 
+    PerHostOp<bool> CallsHeard() const override;
     void BeginFile(const FileReport& report) override;
     void OnCall(const HostCall& call) override;
     void EndFile(const FileReport& report) override;
