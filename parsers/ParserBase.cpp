@@ -43,7 +43,7 @@ bool CParserBase::AngleMode(std::wstring_view variants, wchar_t modeOn) const
 
 // Cuts the record into its whole 12-character words, each trimmed of white
 // space; characters after the last whole word are not read. Each field is
-// widened into a slot of one buffer that keeps its capacity from record to
+// written into a slot of one buffer that keeps its capacity from record to
 // record, at the same places, and a zero after its word ends the word for the
 // host.
 template <class Characters>
@@ -55,10 +55,8 @@ void CParserBase::SplitIntoWords(std::basic_string_view<typename Characters::Cha
     m_wordText.resize(count * kSlot);
     m_words.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto* field = record.data() + i * kWordLength;
-        const auto [first, last] = characters.Trim(field);
         wchar_t* slot = m_wordText.data() + i * kSlot;
-        characters.Widen(field, first, last, slot);
+        const auto [first, last] = characters.Cut(record.data() + i * kWordLength, slot);
         slot[last] = L'\0';
         m_words[i] = {slot + first, last - first};
     }

@@ -54,8 +54,8 @@ protected:
 
     // Cuts the record into the words that WordAt reads; false when it has too
     // few words, or too short a type word, to be dispatched. A record of code
-    // page bytes is cut and trimmed on its bytes, and only its words' bytes
-    // become wide characters.
+    // page bytes is widened a field at a time, the table asked only for the
+    // bytes it may change.
     bool ReadWords(std::wstring_view record);
     bool ReadWords(std::string_view bytes, const Platform::ByteTable& table);
 
