@@ -1,6 +1,5 @@
 #include "parsers/ParserBase.h"
 
-#include "converters/DistanceConverter.h"
 #include "resources/Instruments.h"
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 using DeviceType::kFewestWords;
 using DeviceType::kShortestTypeWord;
 using DeviceType::kWordLength;
+
+static_assert(kWordLength <= CDistanceConverter::kShortWord, "a word is converted where it lies");
 
 CParserBase::CParserBase(Plugin::IImportTarget* target)
     : m_target(target),
@@ -52,7 +53,7 @@ void CParserBase::SplitIntoWords(std::basic_string_view<typename Characters::Cha
 {
     constexpr std::size_t kSlot = kWordLength + 1;
     const std::size_t count = record.size() / kWordLength;
-    m_wordText.resize(count * kSlot);
+    m_wordText.resize(count * kSlot + kBlock);
     m_words.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         wchar_t* slot = m_wordText.data() + i * kSlot;
@@ -84,7 +85,7 @@ bool CParserBase::CanDispatch() const
 std::optional<double> CParserBase::ConvertAngle(const CRecordWord& word) const
 {
     double value = 0.0;
-    if (!m_angleConverter->Convert(word.TerminatedText(), &value))
+    if (!m_angleConverter->ConvertWord(word.Text(), &value))
         return std::nullopt;
     return value;
 }
@@ -92,7 +93,7 @@ std::optional<double> CParserBase::ConvertAngle(const CRecordWord& word) const
 std::optional<double> CParserBase::ConvertDistance(const CRecordWord& word) const
 {
     double value = 0.0;
-    if (!m_distanceConverter->Convert(word.TerminatedText(), &value))
+    if (!m_distanceConverter->ConvertWord(word.Text(), &value))
         return std::nullopt;
     return value;
 }
@@ -103,7 +104,7 @@ void CParserBase::ConvertAndSet(Converter& converter, const CRecordWord& word, S
     if (!word.IsPresent())
         return;
     double value = 0.0;
-    if (converter.Convert(word.TerminatedText(), &value))
+    if (converter.ConvertWord(word.Text(), &value))
         (m_target->*setter)(value);
 }
 
@@ -120,9 +121,10 @@ void CParserBase::SetDistanceValue(std::size_t k, Setter setter)
 
 void CParserBase::SetDistanceValueOrZero(std::size_t k, Setter setter)
 {
-    static const std::wstring zero = L"0";
+    // With the room after it that the converter may read.
+    static constexpr wchar_t kZero[1 + kBlock] = L"0";
     const CRecordWord word = WordAt(k);
-    ConvertAndSet(*m_distanceConverter, word.IsBlank() ? CRecordWord(zero) : word, setter);
+    ConvertAndSet(*m_distanceConverter, word.IsBlank() ? CRecordWord({kZero, 1}) : word, setter);
 }
 
 void CParserBase::SetAngleValue(std::size_t k, Setter setter)

@@ -5,6 +5,7 @@
 
 #include "converters/AngleDMSConverter.h"
 #include "converters/AngleGonDXXConverter.h"
+#include "converters/DistanceConverter.h"
 #include "sdk/Converters.h"
 #include "sdk/ImportTarget.h"
 #include "sdk/RefPtr.h"
@@ -116,9 +117,11 @@ private:
     Plugin::CRefPtr<CAngleDMSConverter> m_dmsConverter;
     Plugin::CRefPtr<CAngleGonDXXConverter> m_gonConverter;
     AngleConverter* m_angleConverter; // the one in use
-    Plugin::CRefPtr<Plugin::IDistanceConverter> m_distanceConverter;
+    Plugin::CRefPtr<CDistanceConverter> m_distanceConverter;
     // The current record's words, each a view of a slot of m_wordText that
-    // holds the word and a zero after it.
+    // holds the word and a zero after it. The converters read words where
+    // they lie, in blocks that may pass a word's end: kBlock characters of
+    // room follow the last slot.
     std::vector<std::wstring_view> m_words;
     std::wstring m_wordText;
     // White space as the global locale counted it when the parser was made.
