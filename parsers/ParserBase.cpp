@@ -39,7 +39,8 @@ void CParserBase::SelectAngleConverter(wchar_t unit, const std::array<int, 3>& f
 
 bool CParserBase::AngleMode(std::wstring_view variants, wchar_t modeOn) const
 {
-    return variants.find(TypeCharacter(1)) != std::wstring_view::npos && TypeCharacter(3) == modeOn;
+    // A plain loop: two characters do not pay for a call of wmemchr.
+    return std::ranges::find(variants, TypeCharacter(1)) != variants.end() && TypeCharacter(3) == modeOn;
 }
 
 // Cuts the record into its whole 12-character words, each trimmed of white
