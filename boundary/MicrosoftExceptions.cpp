@@ -226,11 +226,15 @@ private:
     CThrowInfo m_info{};
 };
 
+// Made when the library loads, after msvcrt.dll, which it imports: raising a
+// failure must allocate nothing, and the first use of a function's static
+// would, as the runtime makes the lock that guards such statics.
+const CHResultThrowInfo g_hResultThrowInfo;
+
 [[noreturn]] __attribute__((noinline)) void RaiseHResult(HRESULT code)
 {
-    static const CHResultThrowInfo throwInfo;
     Plugin::CHResultException object(code);
-    _CxxThrowException(&object, &throwInfo.Info());
+    _CxxThrowException(&object, &g_hResultThrowInfo.Info());
 }
 
 // The host's catch runs while this frame is still on the stack, so the object

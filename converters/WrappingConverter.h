@@ -22,6 +22,10 @@ inline Plugin::IAngleConverter* AskAngleConverter(Plugin::IConverterProvider* pr
 template <class I>
 class CWrappingConverter : public Plugin::CRefCountedImpl<I, 0> {
 public:
+    // The longest word copied into the converter's own room; the parser's
+    // words are at most 12 characters.
+    static constexpr std::size_t kShortWord = 16;
+
     // False for an empty text without asking the host; otherwise the host
     // converter's answer for the rewritten text. A converter whose host gave
     // it no converter answers false.
@@ -33,6 +37,16 @@ public:
         if (length <= kShortWord)
             return HandOn({m_word.data(), length}, m_text.data(), value);
         return HandOnLong(text, value);
+    }
+
+    // The same answer for a word of at most kShortWord characters that kBlock
+    // characters may be read after, as in the parser's slots: the word is
+    // rewritten where it lies, with no copy and no search for its end.
+    bool ConvertWord(std::wstring_view word, double* value)
+    {
+        if (word.empty() || !m_hostConverter)
+            return false;
+        return HandOn(word, m_text.data(), value);
     }
 
     // Takes over the reference the host handed out with hostConverter, then
@@ -50,10 +64,6 @@ protected:
     }
 
 private:
-    // The longest word copied into the converter's own room; the parser's
-    // words are at most 12 characters.
-    static constexpr std::size_t kShortWord = 16;
-
     // Copies text into m_word while looking for its end, up to kShortWord
     // characters: its length, or kShortWord + 1 for a longer text. One plain
     // loop costs a word less than wcslen and a copy.

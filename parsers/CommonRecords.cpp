@@ -2,6 +2,9 @@
 
 #include "parsers/JobDate.h"
 
+#include <algorithm>
+#include <functional>
+
 using Plugin::IImportTarget;
 
 namespace {
@@ -130,7 +133,9 @@ void CCommonRecordsParser::ParsePointName(std::size_t codeIndex)
     const CRecordWord name = WordAt(1);
     if (!name.HasText())
         return;
-    if (name.Text() == m_backsightName)
+    // Given a predicate, the comparison is a plain loop: names are too short
+    // to pay for the call of wmemcmp that the default one makes.
+    if (std::ranges::equal(name.Text(), m_backsightName, std::equal_to<>()))
         m_backsightPending = false;
     Target().SetPointName(name.TerminatedText());
     SetText(codeIndex, &IImportTarget::SetCode);

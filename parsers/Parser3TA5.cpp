@@ -1,6 +1,7 @@
 #include "parsers/Parser3TA5.h"
 
 using Plugin::IImportTarget;
+using namespace std::string_view_literals;
 
 void CParser3TA5::ParseTypeWord(std::wstring_view typeWord)
 {
@@ -9,7 +10,7 @@ void CParser3TA5::ParseTypeWord(std::wstring_view typeWord)
 
 void CParser3TA5::SendAngleMode()
 {
-    Target().SetAngleMode(AngleMode(L"02", L'0'));
+    Target().SetAngleMode(AngleMode(L"02"sv, L'0'));
 }
 
 void CParser3TA5::ParseStationRecord()

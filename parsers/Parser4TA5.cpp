@@ -1,6 +1,7 @@
 #include "parsers/Parser4TA5.h"
 
 using Plugin::IImportTarget;
+using namespace std::string_view_literals;
 
 void CParser4TA5::ParseTypeWord(std::wstring_view typeWord)
 {
@@ -9,7 +10,7 @@ void CParser4TA5::ParseTypeWord(std::wstring_view typeWord)
 
 void CParser4TA5::SendAngleMode()
 {
-    Target().SetAngleMode(AngleMode(L"01", L'2'));
+    Target().SetAngleMode(AngleMode(L"01"sv, L'2'));
 }
 
 void CParser4TA5::ParseStationRecord()

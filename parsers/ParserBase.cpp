@@ -1,6 +1,5 @@
 #include "parsers/ParserBase.h"
 
-#include "converters/DistanceConverter.h"
 #include "resources/Instruments.h"
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 using DeviceType::kFewestWords;
 using DeviceType::kShortestTypeWord;
 using DeviceType::kWordLength;
+
+static_assert(kWordLength <= CDistanceConverter::kShortWord, "a word is converted where it lies");
 
 CParserBase::CParserBase(Plugin::IImportTarget* target)
     : m_target(target),
@@ -38,12 +39,13 @@ void CParserBase::SelectAngleConverter(wchar_t unit, const std::array<int, 3>& f
 
 bool CParserBase::AngleMode(std::wstring_view variants, wchar_t modeOn) const
 {
-    return variants.find(TypeCharacter(1)) != std::wstring_view::npos && TypeCharacter(3) == modeOn;
+    // A plain loop: two characters do not pay for a call of wmemchr.
+    return std::ranges::find(variants, TypeCharacter(1)) != variants.end() && TypeCharacter(3) == modeOn;
 }
 
 // Cuts the record into its whole 12-character words, each trimmed of white
 // space; characters after the last whole word are not read. Each field is
-// widened into a slot of one buffer that keeps its capacity from record to
+// written into a slot of one buffer that keeps its capacity from record to
 // record, at the same places, and a zero after its word ends the word for the
 // host.
 template <class Characters>
@@ -52,13 +54,11 @@ void CParserBase::SplitIntoWords(std::basic_string_view<typename Characters::Cha
 {
     constexpr std::size_t kSlot = kWordLength + 1;
     const std::size_t count = record.size() / kWordLength;
-    m_wordText.resize(count * kSlot);
+    m_wordText.resize(count * kSlot + kBlock);
     m_words.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto* field = record.data() + i * kWordLength;
-        const auto [first, last] = characters.Trim(field);
         wchar_t* slot = m_wordText.data() + i * kSlot;
-        characters.Widen(field, first, last, slot);
+        const auto [first, last] = characters.Cut(record.data() + i * kWordLength, slot);
         slot[last] = L'\0';
         m_words[i] = {slot + first, last - first};
     }
@@ -86,7 +86,7 @@ bool CParserBase::CanDispatch() const
 std::optional<double> CParserBase::ConvertAngle(const CRecordWord& word) const
 {
     double value = 0.0;
-    if (!m_angleConverter->Convert(word.TerminatedText(), &value))
+    if (!m_angleConverter->ConvertWord(word.Text(), &value))
         return std::nullopt;
     return value;
 }
@@ -94,7 +94,7 @@ std::optional<double> CParserBase::ConvertAngle(const CRecordWord& word) const
 std::optional<double> CParserBase::ConvertDistance(const CRecordWord& word) const
 {
     double value = 0.0;
-    if (!m_distanceConverter->Convert(word.TerminatedText(), &value))
+    if (!m_distanceConverter->ConvertWord(word.Text(), &value))
         return std::nullopt;
     return value;
 }
@@ -105,7 +105,7 @@ void CParserBase::ConvertAndSet(Converter& converter, const CRecordWord& word, S
     if (!word.IsPresent())
         return;
     double value = 0.0;
-    if (converter.Convert(word.TerminatedText(), &value))
+    if (converter.ConvertWord(word.Text(), &value))
         (m_target->*setter)(value);
 }
 
@@ -122,9 +122,10 @@ void CParserBase::SetDistanceValue(std::size_t k, Setter setter)
 
 void CParserBase::SetDistanceValueOrZero(std::size_t k, Setter setter)
 {
-    static const std::wstring zero = L"0";
+    // With the room after it that the converter may read.
+    static constexpr wchar_t kZero[1 + kBlock] = L"0";
     const CRecordWord word = WordAt(k);
-    ConvertAndSet(*m_distanceConverter, word.IsBlank() ? CRecordWord(zero) : word, setter);
+    ConvertAndSet(*m_distanceConverter, word.IsBlank() ? CRecordWord({kZero, 1}) : word, setter);
 }
 
 void CParserBase::SetAngleValue(std::size_t k, Setter setter)

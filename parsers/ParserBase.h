@@ -5,6 +5,7 @@
 
 #include "converters/AngleDMSConverter.h"
 #include "converters/AngleGonDXXConverter.h"
+#include "converters/DistanceConverter.h"
 #include "sdk/Converters.h"
 #include "sdk/ImportTarget.h"
 #include "sdk/RefPtr.h"
@@ -54,8 +55,8 @@ protected:
 
     // Cuts the record into the words that WordAt reads; false when it has too
     // few words, or too short a type word, to be dispatched. A record of code
-    // page bytes is cut and trimmed on its bytes, and only its words' bytes
-    // become wide characters.
+    // page bytes is widened a field at a time, the table asked only for the
+    // bytes it may change.
     bool ReadWords(std::wstring_view record);
     bool ReadWords(std::string_view bytes, const Platform::ByteTable& table);
 
@@ -116,9 +117,11 @@ private:
     Plugin::CRefPtr<CAngleDMSConverter> m_dmsConverter;
     Plugin::CRefPtr<CAngleGonDXXConverter> m_gonConverter;
     AngleConverter* m_angleConverter; // the one in use
-    Plugin::CRefPtr<Plugin::IDistanceConverter> m_distanceConverter;
+    Plugin::CRefPtr<CDistanceConverter> m_distanceConverter;
     // The current record's words, each a view of a slot of m_wordText that
-    // holds the word and a zero after it.
+    // holds the word and a zero after it. The converters read words where
+    // they lie, in blocks that may pass a word's end: kBlock characters of
+    // room follow the last slot.
     std::vector<std::wstring_view> m_words;
     std::wstring m_wordText;
     // White space as the global locale counted it when the parser was made.

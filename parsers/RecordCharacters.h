@@ -1,15 +1,16 @@
 // The two forms in which a record reaches the word cutting of CParserBase:
 // wide text, and the bytes of a single-byte code page with the table that
-// gives each byte its character. Each tells where the word of a field (the
-// DeviceType::kWordLength characters at field) lies once trimmed of white
-// space, as places in the field, and writes at least the word's characters
-// into the same places of a slot. Inline: every field of every record passes
-// through here.
+// gives each byte its character. Each writes the characters of a field (the
+// DeviceType::kWordLength characters at field) into the same places of a
+// slot, and tells where the field's word lies once trimmed of white space.
+// Inline: every field of every record passes through here.
 #pragma once
 
 #include "parsers/WhiteSpace.h"
 #include "platform/AnsiToWide.h"
 #include "resources/Instruments.h"
+
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -24,30 +25,14 @@ namespace RecordCharacters {
 
 using DeviceType::kWordLength;
 
-// The word's first place and the one after its last, the search for its
-// start beginning at first.
+// The word's first place and the one after its last, trimmed of the
+// characters of chars[first, last) for which isWhite holds.
 template <class Character, class IsWhite>
-std::pair<std::size_t, std::size_t> TrimmedPlaces(const Character* field, std::size_t first, IsWhite isWhite)
+std::pair<std::size_t, std::size_t> TrimmedPlaces(const Character* chars, std::size_t first, std::size_t last,
+                                                  IsWhite isWhite)
 {
-    const auto [begin, end] = TrimmedRange(field + first, field + kWordLength, isWhite);
-    return {static_cast<std::size_t>(begin - field), static_cast<std::size_t>(end - field)};
-}
-
-// The number of spaces that open the field, tested 8 bytes at a time: the
-// field as two words, the second zero-padded, each loaded on its own (a word
-// put together in memory from stores of other sizes waits for them). A
-// word's first byte is its lowest one: the platforms are little-endian.
-inline std::size_t LeadingSpaces(const char* field)
-{
-    static_assert(kWordLength == 12 && std::endian::native == std::endian::little);
-    constexpr std::uint64_t kSpaces = 0x2020202020202020;
-    std::uint64_t head = 0;
-    std::uint32_t tail = 0;
-    std::memcpy(&head, field, sizeof head);
-    std::memcpy(&tail, field + sizeof head, sizeof tail);
-    if (head != kSpaces)
-        return static_cast<std::size_t>(std::countr_zero(head ^ kSpaces)) / 8;
-    return std::min(kWordLength, sizeof head + static_cast<std::size_t>(std::countr_zero(tail ^ kSpaces)) / 8);
+    const auto [begin, end] = TrimmedRange(chars + first, chars + last, isWhite);
+    return {static_cast<std::size_t>(begin - chars), static_cast<std::size_t>(end - chars)};
 }
 
 } // namespace RecordCharacters
@@ -58,26 +43,25 @@ public:
 
     explicit CWideCharacters(const CWhiteSpace& whiteSpace) : m_whiteSpace(whiteSpace) {}
 
-    std::pair<std::size_t, std::size_t> Trim(const wchar_t* field) const
-    {
-        return RecordCharacters::TrimmedPlaces(field, 0, std::cref(m_whiteSpace));
-    }
-
     // The whole field is copied, at a fixed length the compiler copies in a
     // few moves.
-    void Widen(const wchar_t* field, std::size_t, std::size_t, wchar_t* slot) const
+    std::pair<std::size_t, std::size_t> Cut(const wchar_t* field, wchar_t* slot) const
     {
         std::memcpy(slot, field, RecordCharacters::kWordLength * sizeof(wchar_t));
+        return RecordCharacters::TrimmedPlaces(field, 0, RecordCharacters::kWordLength, std::cref(m_whiteSpace));
     }
 
 private:
     const CWhiteSpace& m_whiteSpace;
 };
 
-// White space is answered for each byte from a table of its own, made once
-// from the character the code page gives the byte, so that a word is trimmed
-// before any byte is widened: most characters of a field are the blanks that
-// pad it.
+// A field is read into one SSE2 register, which every x86-64 processor has:
+// its bytes are widened as they stand by unpacking, and only the bytes
+// the table gives another character are looked up. Where the table keeps
+// every ASCII byte, as every ANSI code page does, those are the bytes from
+// 0x80 on, and the blanks that pad a field are found at once as the bytes
+// 0x20; the bytes at the ends of what is left are then asked about one by
+// one, in a white-space table of their own, and are mostly no white space.
 class CByteCharacters {
 public:
     using Character = char;
@@ -87,25 +71,61 @@ public:
     // Whether this object was made for table.
     bool Reads(const Platform::ByteTable& table) const { return &table == &m_table; }
 
-    // The blanks that open a field are skipped 8 at a time where the code
-    // page makes byte 0x20 white space, as every ANSI one does; the table
-    // answers from the first other byte on.
-    std::pair<std::size_t, std::size_t> Trim(const char* field) const
+    std::pair<std::size_t, std::size_t> Cut(const char* field, wchar_t* slot) const
     {
-        const std::size_t first = IsWhite(' ') ? RecordCharacters::LeadingSpaces(field) : 0;
-        return RecordCharacters::TrimmedPlaces(field, first, [this](char byte) { return IsWhite(byte); });
-    }
-
-    // Only the word's bytes are widened.
-    void Widen(const char* field, std::size_t first, std::size_t last, wchar_t* slot) const
-    {
-        for (std::size_t k = first; k < last; ++k)
+        const __m128i bytes = Load(field);
+        WidenAsTheyStand(bytes, slot);
+        const std::uint32_t highBytes = static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+        for (std::uint32_t lookUp = m_keepsAscii ? highBytes : kAllBytes; lookUp != 0; lookUp &= lookUp - 1) {
+            const auto k = static_cast<std::size_t>(std::countr_zero(lookUp));
             slot[k] = m_table[static_cast<unsigned char>(field[k])];
+        }
+        const std::uint32_t spaces =
+            m_keepsAscii ? static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))))
+                         : 0;
+        const auto first = static_cast<std::size_t>(std::countr_one(spaces));
+        const std::size_t trailing = std::countl_one(spaces << (32 - RecordCharacters::kWordLength));
+        const std::size_t last = std::max(first, RecordCharacters::kWordLength - trailing);
+        return RecordCharacters::TrimmedPlaces(field, first, last, [this](char byte) { return IsWhite(byte); });
     }
 
 private:
+    static_assert(RecordCharacters::kWordLength == 12);
+    static constexpr std::uint32_t kAllBytes = (1u << RecordCharacters::kWordLength) - 1;
+
+    // The field's 12 bytes, loaded as 8 and 4 so that no byte after it is
+    // read, and 4 zero bytes.
+    static __m128i Load(const char* field)
+    {
+        std::int32_t tail = 0;
+        std::memcpy(&tail, field + 8, sizeof tail);
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(field)),
+                                  _mm_cvtsi32_si128(tail));
+    }
+
+    // Writes the field's 12 bytes to slot, each as the character of its value.
+    static void WidenAsTheyStand(__m128i bytes, wchar_t* slot)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+        auto* out = reinterpret_cast<__m128i*>(slot);
+        static_assert(sizeof(wchar_t) == 2 || sizeof(wchar_t) == 4);
+        if constexpr (sizeof(wchar_t) == 2) {
+            _mm_storeu_si128(out, low);
+            _mm_storel_epi64(out + 1, high);
+        } else {
+            _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
+            _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
+            _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
+        }
+    }
+
     bool IsWhite(char byte) const { return m_white[static_cast<unsigned char>(byte)]; }
 
     const Platform::ByteTable& m_table;
     std::array<bool, 256> m_white;
+    // True when the table gives every byte below 0x80 the character of its
+    // value.
+    bool m_keepsAscii;
 };

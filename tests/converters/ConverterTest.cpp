@@ -9,6 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 using Plugin::CRefPtr;
 using Plugin::IAngleConverter;
 using Plugin::IConverterProvider;
@@ -22,20 +26,20 @@ namespace {
 // How each converter is made and which host converter it asks the provider for.
 struct DmsConverter {
     using Host = IAngleConverter;
-    static Host* Make(IConverterProvider* provider) { return new CAngleDMSConverter(provider); }
+    static auto* Make(IConverterProvider* provider) { return new CAngleDMSConverter(provider); }
     static auto& ExpectAsked(CMockConverterProvider& provider) { return EXPECT_CALL(provider, GetAngleConverter(1)); }
 };
 
 template <int Code>
 struct GonConverter {
     using Host = IAngleConverter;
-    static Host* Make(IConverterProvider* provider) { return new CAngleGonDXXConverter(provider, Code); }
+    static auto* Make(IConverterProvider* provider) { return new CAngleGonDXXConverter(provider, Code); }
     static auto& ExpectAsked(CMockConverterProvider& provider) { return EXPECT_CALL(provider, GetAngleConverter(Code)); }
 };
 
 struct DistanceConverter {
     using Host = IDistanceConverter;
-    static Host* Make(IConverterProvider* provider) { return new CDistanceConverter(provider); }
+    static auto* Make(IConverterProvider* provider) { return new CDistanceConverter(provider); }
     static auto& ExpectAsked(CMockConverterProvider& provider) { return EXPECT_CALL(provider, GetDistanceConverter(0)); }
 };
 
@@ -44,20 +48,32 @@ struct Sample {
     const wchar_t* handedOn;
 };
 
+// The plug-in's converter that Kind makes.
+template <class Kind>
+using ConverterOf = std::remove_pointer_t<decltype(Kind::Make(nullptr))>;
+
 // Converts every word and expects the host converter to receive the sample's
-// text, once.
+// text, once; a word short enough is converted a second time where it lies,
+// with digits after it that must not be read, and must give the same text.
 template <class Kind>
 void ExpectHandedOn(std::initializer_list<Sample> samples)
 {
     CFakeHostConverter<typename Kind::Host> host;
     StrictMock<CMockConverterProvider> provider;
     Kind::ExpectAsked(provider).WillOnce(Return(&host));
-    const CRefPtr<typename Kind::Host> converter(Kind::Make(&provider));
+    const CRefPtr<ConverterOf<Kind>> converter(Kind::Make(&provider));
     for (const Sample& sample : samples) {
         host.texts.clear();
         double value = 0.0;
         converter->Convert(sample.word, &value);
-        EXPECT_THAT(host.texts, testing::ElementsAre(sample.handedOn)) << "word \"" << sample.word << '"';
+        const std::wstring_view word(sample.word);
+        if (word.size() > ConverterOf<Kind>::kShortWord) {
+            EXPECT_THAT(host.texts, testing::ElementsAre(sample.handedOn)) << "word \"" << sample.word << '"';
+            continue;
+        }
+        const std::wstring lying = std::wstring(word) + std::wstring(kBlock, L'9');
+        converter->ConvertWord({lying.data(), word.size()}, &value);
+        EXPECT_THAT(host.texts, testing::ElementsAre(sample.handedOn, sample.handedOn)) << "word \"" << sample.word << '"';
     }
 }
 
@@ -187,10 +203,11 @@ TYPED_TEST(WrappingConverter, RefusesAnEmptyTextWithoutAskingTheHost)
 {
     NiceMock<CMockConverterProvider> provider;
     TypeParam::ExpectAsked(provider).WillOnce(Return(&this->m_host));
-    const CRefPtr<typename TypeParam::Host> converter(TypeParam::Make(&provider));
+    const CRefPtr<ConverterOf<TypeParam>> converter(TypeParam::Make(&provider));
     double value = 7.5;
 
     EXPECT_FALSE(converter->Convert(L"", &value));
+    EXPECT_FALSE(converter->ConvertWord({L"1234530", 0}, &value));
     EXPECT_EQ(value, 7.5);
     EXPECT_TRUE(this->m_host.texts.empty());
 }
@@ -217,12 +234,13 @@ TYPED_TEST(WrappingConverter, AnswersFalseWithoutAHostConverter)
 {
     NiceMock<CMockConverterProvider> provider;
     TypeParam::ExpectAsked(provider).WillOnce(Return(nullptr));
-    const CRefPtr<typename TypeParam::Host> withoutHostConverter(TypeParam::Make(&provider));
-    const CRefPtr<typename TypeParam::Host> withoutProvider(TypeParam::Make(nullptr));
+    const CRefPtr<ConverterOf<TypeParam>> withoutHostConverter(TypeParam::Make(&provider));
+    const CRefPtr<ConverterOf<TypeParam>> withoutProvider(TypeParam::Make(nullptr));
     double value = 7.5;
 
     EXPECT_FALSE(withoutHostConverter->Convert(L"1234530", &value));
     EXPECT_FALSE(withoutProvider->Convert(L"1234530", &value));
+    EXPECT_FALSE(withoutProvider->ConvertWord(L"1234530", &value));
     EXPECT_EQ(value, 7.5);
 }
 
