@@ -20,12 +20,12 @@ const char* PlainFind(const char* bytes, char byte, std::size_t count)
 
 TEST(FindByte, AgreesWithAPlainSearchAtEveryStartAndLength)
 {
-    // Two of each wanted byte, so that the first must be told from the
-    // second, across more than two runs of 16, among bytes equal to none.
+    // Three of each wanted byte, so that the first must be told from the
+    // next, across more than two runs of 64, among bytes equal to none.
     std::string bytes;
     for (const char wanted : {'\0', '\n', '\x1A', '\x80', '\xFF'}) {
-        bytes.assign(53, 'x');
-        bytes[17] = bytes[40] = wanted;
+        bytes.assign(150, 'x');
+        bytes[17] = bytes[40] = bytes[121] = wanted;
         for (std::size_t start = 0; start <= bytes.size(); ++start)
             for (std::size_t count = 0; start + count <= bytes.size(); ++count)
                 ASSERT_EQ(Platform::FindByte(bytes.data() + start, wanted, count),
