@@ -1,24 +1,61 @@
 #include "platform/LineReader.h"
 
+#include "platform/ByteStops.h"
 #include "platform/FindByte.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Platform {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
+constexpr std::size_t kStopWords = kBlockSize / kStopBlockSize;
+
+// The lanes of sixteen bytes that are LF.
+__m128i LineFeeds(__m128i sixteen)
+{
+    return _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\n'));
+}
 
 } // namespace
 
-CLineReader::CLineReader(CTextFile& file) : m_file(file), m_buffer(new char[kBlockSize]) {}
+CLineReader::CLineReader(CTextFile& file)
+    : m_file(file), m_buffer(new char[kBlockSize]), m_lineFeeds(new std::uint64_t[kStopWords])
+{
+}
 
 bool CLineReader::Refill()
 {
     m_position = 0;
     m_size = m_file.Read(m_buffer.get(), kBlockSize);
     m_zero = ZeroFrom(0);
+    FindLineFeeds();
     return m_size > 0;
+}
+
+void CLineReader::FindLineFeeds()
+{
+    const char* bytes = m_buffer.get();
+    std::uint64_t* feeds = m_lineFeeds.get();
+    const std::size_t whole = m_size / kStopBlockSize;
+    for (std::size_t word = 0; word < whole; ++word)
+        feeds[word] = StopsOf(bytes + word * kStopBlockSize, LineFeeds);
+    if (const std::size_t left = m_size % kStopBlockSize)
+        feeds[whole] = StopsOfLast(bytes + whole * kStopBlockSize, left, LineFeeds);
+}
+
+std::size_t CLineReader::LineFeedFrom(std::size_t position) const
+{
+    const std::size_t words = (m_size + kStopBlockSize - 1) / kStopBlockSize;
+    std::size_t word = position / kStopBlockSize;
+    std::uint64_t feeds = m_lineFeeds[word] & (~std::uint64_t{0} << position % kStopBlockSize);
+    while (feeds == 0) {
+        if (++word == words)
+            return m_size;
+        feeds = m_lineFeeds[word];
+    }
+    return word * kStopBlockSize + static_cast<std::size_t>(std::countr_zero(feeds));
 }
 
 std::size_t CLineReader::ZeroFrom(std::size_t position) const
@@ -57,9 +94,9 @@ bool CLineReader::NextPiece(std::string_view& piece, std::size_t most, bool& end
         }
         m_inLine = true;
         const char* begin = m_buffer.get() + m_position;
-        const std::size_t available = m_size - m_position;
-        const auto* lineEnd = FindByte(begin, '\n', available);
-        const std::size_t lineBytes = lineEnd ? static_cast<std::size_t>(lineEnd - begin) : available;
+        const std::size_t lineFeed = LineFeedFrom(m_position);
+        const bool lineEnd = lineFeed < m_size;
+        const std::size_t lineBytes = lineFeed - m_position;
         const bool fills = !m_lineHasZero && lineBytes > most - m_joined.size();
         const std::size_t taken = fills ? most - m_joined.size() : lineBytes;
         std::size_t kept = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/TextFile.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,9 +34,18 @@ private:
     bool Refill();
     // The first zero byte of the block from position on, or the block's end.
     std::size_t ZeroFrom(std::size_t position) const;
+    // Marks the block's LFs in m_lineFeeds.
+    void FindLineFeeds();
+    // The first LF of the block from position, which is within it, on, or
+    // the block's end.
+    std::size_t LineFeedFrom(std::size_t position) const;
 
     CTextFile& m_file;
     std::unique_ptr<char[]> m_buffer;
+    // A bit for each LF of the block, each 64 bytes' in a word: the block is
+    // searched for them in one tight pass when it is read, not line by line
+    // between the calls of an import.
+    std::unique_ptr<std::uint64_t[]> m_lineFeeds;
     std::size_t m_position = 0;
     std::size_t m_size = 0;
     // The first zero byte from m_position on, or the block's end: each block

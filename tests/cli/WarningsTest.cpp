@@ -24,6 +24,15 @@ std::string Polar(std::wstring_view name, std::wstring_view distance, std::wstri
     return RecordBytes({L"2010", name, L"", distance, angle, L"0900000"}) + "\r\n";
 }
 
+// Lines of count polar records.
+std::string Polars(int count)
+{
+    std::string lines;
+    for (int line = 0; line < count; ++line)
+        lines += Polar(L"P", L"5000", L"0100000");
+    return lines;
+}
+
 // The record with its name's "ZZ" replaced by the two bytes of a Cyrillic
 // letter in UTF-8.
 std::string Utf8Name(std::string record)
@@ -112,6 +121,11 @@ const WarningCase kWarningCases[] = {
      kCyrillicJob + Polar(L"P1", L"5000", L"0100000") + std::string("        2010") + '\0' + "    " + '\0'
          + "     P1\r\n",
      "zero_byte", ":3: warning: a zero byte: the rest of the line is ignored"},
+    // Lines counted in runs of bytes, among records and among line feeds
+    // alone, as many as the count of each run can hold.
+    {"ZeroByteFarAfterCyrillic",
+     kCyrillicJob + Polars(2000) + std::string(10000, '\n') + std::string("        2010") + '\0' + "     P1\r\n",
+     "zero_byte", ":12002: warning: a zero byte: the rest of the line is ignored"},
     {"CtrlZAfterCyrillic",
      kCyrillicJob + Polar(L"P1", L"5000", L"0100000") + "\x1A\r\n\x1A" + Polar(L"P2", L"5000", L"0100000"),
      "after_ctrl_z", ":3: warning: 72 bytes after a Ctrl-Z byte are ignored"},

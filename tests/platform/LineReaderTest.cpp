@@ -133,6 +133,33 @@ TEST(StoredLineReader, ReadsAStopAtEveryOffsetOfABlock)
     }
 }
 
+// The reader finds a block's LFs 64 bytes at a time when it reads the block:
+// an LF, and the CR LF that becomes one, at every offset of a search word,
+// about the end of a 64 KiB block, and as the last byte of the file.
+TEST(LineReader, FindsAnLfAtEveryOffsetOfASearchAndOfABlock)
+{
+    const CTempFile file("");
+    std::vector<std::size_t> offsets;
+    for (std::size_t offset = 0; offset < 140; ++offset)
+        offsets.push_back(offset);
+    for (const int fromBlockEnd : {-66, -65, -64, -63, -2, -1, 0, 1, 62, 63, 64, 65})
+        offsets.push_back(static_cast<std::size_t>((1 << 16) + fromBlockEnd));
+    for (const std::size_t offset : offsets) {
+        for (const std::string end : {"\n", "\r\n"}) {
+            for (const std::string after : {"", "yy\n"}) {
+                const std::string bytes = std::string(offset, 'x') + end + after;
+                std::ofstream(file.Path(), std::ios::binary)
+                    .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                std::vector<std::string> lines = {std::string(offset, 'x')};
+                if (!after.empty())
+                    lines.emplace_back("yy");
+                ASSERT_EQ(WholeLines(file), lines) << "LF at " << offset << " before " << after.size() << " bytes";
+                ASSERT_EQ(LinesFromPieces(file, 84), lines) << "LF at " << offset << " before " << after.size() << " bytes";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LineReader, LineReaderTest, testing::ValuesIn(kLineCases),
                          [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 

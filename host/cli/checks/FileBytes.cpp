@@ -3,6 +3,8 @@
 #include "platform/FindByte.h"
 #include "resources/Instruments.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -31,14 +33,31 @@ std::size_t Find(std::string_view block, char byte, std::size_t i)
     return found ? static_cast<std::size_t>(found - block.data()) : block.size();
 }
 
-// Found line by line, faster than a count of every byte on lines of a
-// hundred bytes.
+// Counted 64 bytes at a time with SSE2, which every x86-64 processor has: a
+// search per line costs a call for each hundred bytes. Each byte lane counts
+// the line feeds of up to 63 runs of 64 bytes, at most 252, before the lanes
+// are summed.
 long long CountLineFeeds(std::string_view text)
 {
+    constexpr std::size_t kRun = 64;
+    constexpr std::size_t kRunsPerSum = 63;
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
     long long count = 0;
-    for (std::size_t at = Find(text, '\n', 0); at != text.size(); at = Find(text, '\n', at + 1))
-        ++count;
-    return count;
+    std::size_t i = 0;
+    while (text.size() - i >= kRun) {
+        const std::size_t end = i + std::min((text.size() - i) / kRun, kRunsPerSum) * kRun;
+        __m128i lanes = zero;
+        for (; i < end; i += kRun) {
+            for (std::size_t k = 0; k < kRun; k += 16) {
+                const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i + k));
+                lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(sixteen, lineFeed));
+            }
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        count += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+    }
+    return count + std::count(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), '\n');
 }
 
 // A byte that tells nothing by itself: printable ASCII.
