@@ -1,19 +1,15 @@
 #include "platform/StoredLineReader.h"
 
+#include "platform/ByteStops.h"
 #include "resources/Instruments.h"
 
 #include <emmintrin.h>
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace Platform {
 namespace {
-
-// A stretch is 64 bytes, a bit for each in a stop mask; it is searched 16
-// bytes at a time with SSE2, which every x86-64 processor has.
-constexpr std::size_t kStretch = 64;
 
 // The bytes that stop the reading of a line are LF, which ends it, zero,
 // which cuts it short, and Ctrl-Z, which ends the input: the bytes that keep
@@ -23,19 +19,9 @@ constexpr char kNoStop = static_cast<char>(0xE5);
 static_assert(('\n' & kNoStop) == 0 && (DeviceType::kEndOfInput & kNoStop) == 0);
 static_assert(('\r' & kNoStop) != 0 && ('\t' & kNoStop) != 0);
 
-// The bytes of the stretch at bytes that may stop a line, a bit for each, the
-// first byte's lowest.
-std::uint64_t StopsOf(const char* bytes)
+__m128i MayStop(__m128i sixteen)
 {
-    const __m128i noStop = _mm_set1_epi8(kNoStop);
-    const __m128i zero = _mm_setzero_si128();
-    std::uint64_t stops = 0;
-    for (std::size_t i = 0; i < kStretch; i += 16) {
-        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        const __m128i found = _mm_cmpeq_epi8(_mm_and_si128(sixteen, noStop), zero);
-        stops |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(found))} << i;
-    }
-    return stops;
+    return _mm_cmpeq_epi8(_mm_and_si128(sixteen, _mm_set1_epi8(kNoStop)), _mm_setzero_si128());
 }
 
 } // namespace
@@ -68,16 +54,12 @@ bool CStoredLineReader::LoadStops()
         return false;
     m_stretch = m_nextStretch;
     const std::size_t left = m_buffered - m_stretch;
-    if (left >= kStretch) {
-        m_stops = StopsOf(&m_buffer[m_stretch]);
-        m_nextStretch += kStretch;
+    if (left >= kStopBlockSize) {
+        m_stops = StopsOf(&m_buffer[m_stretch], MayStop);
+        m_nextStretch += kStopBlockSize;
         return true;
     }
-    // The last bytes are searched in a copy, so that no byte after them is
-    // read.
-    char last[kStretch] = {};
-    std::memcpy(last, &m_buffer[m_stretch], left);
-    m_stops = StopsOf(last) & ((std::uint64_t{1} << left) - 1);
+    m_stops = StopsOfLast(&m_buffer[m_stretch], left, MayStop);
     m_nextStretch = m_buffered;
     return true;
 }
