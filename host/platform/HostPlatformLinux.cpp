@@ -46,6 +46,26 @@ extern "C" void RemoveFilesAndEnd(int signal)
     raise(signal);
 }
 
+// Holds the ending signals back for as long as it lives; one that comes
+// meanwhile is handled when it ends.
+class CEndingSignalsHeld {
+public:
+    CEndingSignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : kEndingSignals)
+            sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+    }
+    ~CEndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    CEndingSignalsHeld(const CEndingSignalsHeld&) = delete;
+    CEndingSignalsHeld& operator=(const CEndingSignalsHeld&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
 } // namespace
 
 void InstallSignalCleanup()
@@ -197,13 +217,21 @@ bool SetAttributes(int descriptor, const std::filesystem::path& target, NewFileP
 CTemporaryFile::CTemporaryFile(const std::filesystem::path& folder, std::string_view prefix)
 {
     std::string name = (folder / prefix).native() + "XXXXXX";
-    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+    int descriptor = -1;
+    {
+        // A signal between the file's creation and its registration would
+        // leave it behind.
+        const CEndingSignalsHeld held;
+        descriptor = mkostemp(name.data(), O_CLOEXEC);
+        if (descriptor >= 0) {
+            m_path = name;
+            RemoveOnSignal(m_path.c_str());
+        }
+    }
     if (descriptor < 0) {
         Fail();
         return;
     }
-    m_path = name;
-    RemoveOnSignal(m_path.c_str());
     m_stream = fdopen(descriptor, "wb");
     if (!m_stream) {
         Fail();
