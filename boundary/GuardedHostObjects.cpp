@@ -5,6 +5,13 @@
 
 namespace Boundary {
 
+using Plugin::IConverterProvider;
+using Plugin::IEnumerator;
+using Plugin::IImportTarget;
+using Plugin::IPropertyList;
+using Plugin::ISettingsReader;
+using Plugin::ISettingsWriter;
+
 namespace {
 
 // A new stand-in for the reference host carries; when there is no memory for
@@ -17,7 +24,7 @@ I* WrapReference(I* host)
     try {
         return new Guarded(host);
     } catch (...) {
-        CallHost([&] { host->Release(); });
+        CallHost<&I::Release>(host);
         throw;
     }
 }
@@ -30,14 +37,14 @@ Plugin::CSpareBlock g_spareConverter;
 template <class I>
 void CGuardedReference<I>::AddRef()
 {
-    CallHost([&] { m_host->AddRef(); });
+    CallHost<&I::AddRef>(m_host);
     ++m_references;
 }
 
 template <class I>
 bool CGuardedReference<I>::Release()
 {
-    const bool destroyed = CallHost([&] { return m_host->Release(); });
+    const bool destroyed = CallHost<&I::Release>(m_host);
     if (--m_references == 0)
         delete this;
     return destroyed;
@@ -64,7 +71,7 @@ void CGuardedConverter<I>::operator delete(void* block, std::size_t) noexcept
 template <class I>
 bool CGuardedConverter<I>::Convert(const wchar_t* text, double* value)
 {
-    return CallHost([&] { return this->Host()->Convert(text, value); });
+    return CallHost<&I::Convert>(this->Host(), text, value);
 }
 
 template class CGuardedReference<Plugin::IAngleConverter>;
@@ -81,174 +88,174 @@ Plugin::IConverterProvider* CGuardedProvider::Wrap(Plugin::IConverterProvider* h
 Plugin::IAngleConverter* CGuardedProvider::GetAngleConverter(int formatCode)
 {
     return CGuardedConverter<Plugin::IAngleConverter>::Wrap(
-        CallHost([&] { return Host()->GetAngleConverter(formatCode); }));
+        CallHost<&IConverterProvider::GetAngleConverter>(Host(), formatCode));
 }
 
 Plugin::IDistanceConverter* CGuardedProvider::GetDistanceConverter(int formatCode)
 {
     return CGuardedConverter<Plugin::IDistanceConverter>::Wrap(
-        CallHost([&] { return Host()->GetDistanceConverter(formatCode); }));
+        CallHost<&IConverterProvider::GetDistanceConverter>(Host(), formatCode));
 }
 
 Plugin::IConverterProvider* CGuardedTarget::GetConverterProvider()
 {
-    return CGuardedProvider::Wrap(CallHost([&] { return m_host->GetConverterProvider(); }));
+    return CGuardedProvider::Wrap(CallHost<&IImportTarget::GetConverterProvider>(m_host));
 }
 
 void CGuardedTarget::SetCurrentFile(const wchar_t* path)
 {
-    CallHost([&] { m_host->SetCurrentFile(path); });
+    CallHost<&IImportTarget::SetCurrentFile>(m_host, path);
 }
 
 void CGuardedTarget::SetCurrentRecord(int index)
 {
-    CallHost([&] { m_host->SetCurrentRecord(index); });
+    CallHost<&IImportTarget::SetCurrentRecord>(m_host, index);
 }
 
 void CGuardedTarget::ReportError(const wchar_t* message)
 {
-    CallHost([&] { m_host->ReportError(message); });
+    CallHost<&IImportTarget::ReportError>(m_host, message);
 }
 
 void CGuardedTarget::SetProgress(float percent)
 {
-    CallHost([&] { m_host->SetProgress(percent); });
+    CallHost<&IImportTarget::SetProgress>(m_host, percent);
 }
 
 void CGuardedTarget::SetX(double value)
 {
-    CallHost([&] { m_host->SetX(value); });
+    CallHost<&IImportTarget::SetX>(m_host, value);
 }
 
 void CGuardedTarget::SetY(double value)
 {
-    CallHost([&] { m_host->SetY(value); });
+    CallHost<&IImportTarget::SetY>(m_host, value);
 }
 
 void CGuardedTarget::SetZ(double value)
 {
-    CallHost([&] { m_host->SetZ(value); });
+    CallHost<&IImportTarget::SetZ>(m_host, value);
 }
 
 void CGuardedTarget::SetOrientation(const wchar_t* station, const wchar_t* backsight)
 {
-    CallHost([&] { m_host->SetOrientation(station, backsight); });
+    CallHost<&IImportTarget::SetOrientation>(m_host, station, backsight);
 }
 
 void CGuardedTarget::SetOrientationAngle(double value)
 {
-    CallHost([&] { m_host->SetOrientationAngle(value); });
+    CallHost<&IImportTarget::SetOrientationAngle>(m_host, value);
 }
 
 void CGuardedTarget::SetCode(const wchar_t* code)
 {
-    CallHost([&] { m_host->SetCode(code); });
+    CallHost<&IImportTarget::SetCode>(m_host, code);
 }
 
 void CGuardedTarget::SetStationName(const wchar_t* name)
 {
-    CallHost([&] { m_host->SetStationName(name); });
+    CallHost<&IImportTarget::SetStationName>(m_host, name);
 }
 
 void CGuardedTarget::SetBacksightName(const wchar_t* name)
 {
-    CallHost([&] { m_host->SetBacksightName(name); });
+    CallHost<&IImportTarget::SetBacksightName>(m_host, name);
 }
 
 void CGuardedTarget::SetDate(const wchar_t* date)
 {
-    CallHost([&] { m_host->SetDate(date); });
+    CallHost<&IImportTarget::SetDate>(m_host, date);
 }
 
 void CGuardedTarget::SetStationHeight(double value)
 {
-    CallHost([&] { m_host->SetStationHeight(value); });
+    CallHost<&IImportTarget::SetStationHeight>(m_host, value);
 }
 
 void CGuardedTarget::SetPointName(const wchar_t* name)
 {
-    CallHost([&] { m_host->SetPointName(name); });
+    CallHost<&IImportTarget::SetPointName>(m_host, name);
 }
 
 void CGuardedTarget::SetVerticalAngle(double value)
 {
-    CallHost([&] { m_host->SetVerticalAngle(value); });
+    CallHost<&IImportTarget::SetVerticalAngle>(m_host, value);
 }
 
 void CGuardedTarget::SetHorizontalAngle(double value)
 {
-    CallHost([&] { m_host->SetHorizontalAngle(value); });
+    CallHost<&IImportTarget::SetHorizontalAngle>(m_host, value);
 }
 
 void CGuardedTarget::SetHeight(double value)
 {
-    CallHost([&] { m_host->SetHeight(value); });
+    CallHost<&IImportTarget::SetHeight>(m_host, value);
 }
 
 void CGuardedTarget::SetDistance(double value)
 {
-    CallHost([&] { m_host->SetDistance(value); });
+    CallHost<&IImportTarget::SetDistance>(m_host, value);
 }
 
 void CGuardedTarget::SetAngleMode(bool mode)
 {
-    CallHost([&] { m_host->SetAngleMode(mode); });
+    CallHost<&IImportTarget::SetAngleMode>(m_host, mode);
 }
 
 void CGuardedTarget::SetDistanceA(double value)
 {
-    CallHost([&] { m_host->SetDistanceA(value); });
+    CallHost<&IImportTarget::SetDistanceA>(m_host, value);
 }
 
 void CGuardedTarget::SetDistanceB(double value)
 {
-    CallHost([&] { m_host->SetDistanceB(value); });
+    CallHost<&IImportTarget::SetDistanceB>(m_host, value);
 }
 
 bool CGuardedFiles::HasCurrent()
 {
-    return CallHost([&] { return m_host->HasCurrent(); });
+    return CallHost<&IEnumerator<const wchar_t*>::HasCurrent>(m_host);
 }
 
 void CGuardedFiles::MoveNext()
 {
-    CallHost([&] { m_host->MoveNext(); });
+    CallHost<&IEnumerator<const wchar_t*>::MoveNext>(m_host);
 }
 
 const wchar_t* CGuardedFiles::Current()
 {
-    return CallHost([&] { return m_host->Current(); });
+    return CallHost<&IEnumerator<const wchar_t*>::Current>(m_host);
 }
 
 void CGuardedFiles::Reset()
 {
-    CallHost([&] { m_host->Reset(); });
+    CallHost<&IEnumerator<const wchar_t*>::Reset>(m_host);
 }
 
 int CGuardedSettingsReader::ReadInt(const wchar_t* key, int defaultValue)
 {
-    return CallHost([&] { return m_host->ReadInt(key, defaultValue); });
+    return CallHost<&ISettingsReader::ReadInt>(m_host, key, defaultValue);
 }
 
 void CGuardedSettingsWriter::WriteInt(const wchar_t* key, int value)
 {
-    CallHost([&] { m_host->WriteInt(key, value); });
+    CallHost<&ISettingsWriter::WriteInt>(m_host, key, value);
 }
 
 bool CGuardedPropertyList::SetCaption(const wchar_t* caption)
 {
-    return CallHost([&] { return m_host->SetCaption(caption); });
+    return CallHost<&IPropertyList::SetCaption>(m_host, caption);
 }
 
 bool CGuardedPropertyList::AddComboProperty(int id, bool flag, const wchar_t* label,
                                             Plugin::IEnumerator<Plugin::IComboItem*>* choices, int current)
 {
-    return CallHost([&] { return m_host->AddComboProperty(id, flag, label, choices, current); });
+    return CallHost<&IPropertyList::AddComboProperty>(m_host, id, flag, label, choices, current);
 }
 
 bool CGuardedPropertyList::GetValue(int id, int* value)
 {
-    return CallHost([&] { return m_host->GetValue(id, value); });
+    return CallHost<&IPropertyList::GetValue>(m_host, id, value);
 }
 
 } // namespace Boundary

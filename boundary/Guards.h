@@ -16,8 +16,6 @@
 #include "boundary/MicrosoftExceptions.h"
 #endif
 
-#include <type_traits>
-
 namespace Boundary {
 
 // True where the guards carry exceptions between two C++ runtimes.
@@ -27,22 +25,16 @@ inline constexpr bool kCarriesExceptions = true;
 inline constexpr bool kCarriesExceptions = false;
 #endif
 
-// Calls call() and returns its result.
-template <class Call>
-decltype(auto) CallHost(Call&& call)
+// Calls method on host with arguments and returns its result. The call is
+// made from a frame that holds the host object and the arguments themselves,
+// so the guard adds no loads to reach them.
+template <auto Method, class Host, class... Arguments>
+decltype(auto) CallHost(Host* host, Arguments... arguments)
 {
 #ifdef _WIN32
-    using Result = std::invoke_result_t<Call&>;
-    if constexpr (std::is_void_v<Result>) {
-        Detail::CallCarryingHostExceptions(call);
-    } else {
-        Result result{};
-        auto keepResult = [&] { result = call(); };
-        Detail::CallCarryingHostExceptions(keepResult);
-        return result;
-    }
+    return Detail::CallCarryingHostExceptions([host, arguments...] { return (host->*Method)(arguments...); });
 #else
-    return call();
+    return (host->*Method)(arguments...);
 #endif
 }
 

@@ -8,6 +8,7 @@
 #include "sdk/Types.h"
 
 #include <exception>
+#include <type_traits>
 
 namespace Boundary::Detail {
 
@@ -50,15 +51,31 @@ extern "C" int CallCatchingMicrosoftException(void (*call)(void*), void* context
 [[noreturn]] void CarryMicrosoftException(const CThrownObject& thrown);
 [[noreturn]] void CarryCurrentException();
 
-// Calls call(), carrying a host's exception through the plug-in.
+// Calls call(), carrying a host's exception through the plug-in, and returns
+// its result. The thunk is given a frame holding call and the result.
 template <class Call>
-void CallCarryingHostExceptions(Call& call)
+std::invoke_result_t<Call&> CallCarryingHostExceptions(Call call)
 {
+    using Result = std::invoke_result_t<Call&>;
+    struct CFrame {
+        Call call;
+        std::conditional_t<std::is_void_v<Result>, bool, Result> result{};
+    } frame{call};
+    auto invoke = [](void* context) {
+        auto& frame = *static_cast<CFrame*>(context);
+        if constexpr (std::is_void_v<Result>)
+            frame.call();
+        else
+            frame.result = frame.call();
+    };
     CThrownObject thrown;
     try {
-        auto invoke = [](void* context) { (*static_cast<Call*>(context))(); };
-        if (!CallCatchingMicrosoftException(invoke, &call, &thrown))
-            return;
+        if (!CallCatchingMicrosoftException(invoke, &frame, &thrown)) {
+            if constexpr (!std::is_void_v<Result>)
+                return frame.result;
+            else
+                return;
+        }
     } catch (...) {
         CarryCurrentException();
     }
