@@ -22,7 +22,9 @@ std::size_t DropPairedCarriageReturns(char* buffer, std::size_t count)
         const bool paired = cr + 1 < count && buffer[cr + 1] == '\n';
         // The run up to the CR, and the CR itself unless it is dropped.
         const std::size_t end = paired ? cr : std::min(cr + 1, count);
-        std::memmove(buffer + kept, buffer + begin, end - begin);
+        // Until the first dropped CR the run is already in place.
+        if (kept != begin)
+            std::memmove(buffer + kept, buffer + begin, end - begin);
         kept += end - begin;
         begin = paired ? cr + 1 : end;
     }
