@@ -30,10 +30,17 @@
 // call; of a longer text the start is kept, which only a warning's quote reads.
 class CConvertedText {
 public:
+    // Copies the text, a zero-ended word the plug-in passed, a character at
+    // a time up to its ending zero: a copy of a counted length compiles to a
+    // call of the C runtime's memmove, four a record, which costs more than
+    // the few characters (most under Wine).
     void Assign(std::wstring_view text)
     {
-        m_length = std::min(text.size(), m_text.size());
-        std::copy_n(text.data(), m_length, m_text.data());
+        const std::size_t length = std::min(text.size(), m_text.size());
+        std::size_t copied = 0;
+        for (; copied < length && text[copied] != L'\0'; ++copied)
+            m_text[copied] = text[copied];
+        m_length = copied;
     }
     std::wstring_view View() const { return {m_text.data(), m_length}; }
 
