@@ -11,6 +11,27 @@
 namespace Platform {
 namespace {
 
+// Moves count bytes from `from` down to `to`, which lies below it, in blocks
+// of 16 bytes, each read before it is written; the last 16, read first, are
+// written last. A run is a line, some 80 bytes: the blocks cost less than a
+// call of the C runtime's memmove per line (most under Wine).
+void MoveDown(char* to, const char* from, std::size_t count)
+{
+    constexpr std::size_t kBlock = 16;
+    if (count < kBlock) {
+        std::memmove(to, from, count);
+        return;
+    }
+    char last[kBlock];
+    std::memcpy(last, from + count - kBlock, kBlock);
+    for (std::size_t done = 0; done + kBlock <= count; done += kBlock) {
+        char block[kBlock];
+        std::memcpy(block, from + done, kBlock);
+        std::memcpy(to + done, block, kBlock);
+    }
+    std::memcpy(to + count - kBlock, last, kBlock);
+}
+
 // Drops the CR of every CR LF pair that lies wholly within the block, moving
 // the bytes between such CRs down in runs; returns the bytes kept.
 std::size_t DropPairedCarriageReturns(char* buffer, std::size_t count)
@@ -24,7 +45,7 @@ std::size_t DropPairedCarriageReturns(char* buffer, std::size_t count)
         const std::size_t end = paired ? cr : std::min(cr + 1, count);
         // Until the first dropped CR the run is already in place.
         if (kept != begin)
-            std::memmove(buffer + kept, buffer + begin, end - begin);
+            MoveDown(buffer + kept, buffer + begin, end - begin);
         kept += end - begin;
         begin = paired ? cr + 1 : end;
     }
