@@ -42,8 +42,10 @@ if [[ $(summary_after_name "${native[@]}") != $(summary_after_name "${wine[@]}")
     echo "run-wine: the two builds disagree on the summary" >&2
     exit 1
 fi
-# The Wine server started by the runs above stays up between the rounds
-# (it waits 3 s for the next program), so no round pays for its start.
+# The Wine server is held up through the rounds, so that no round pays for
+# starting it and its services again (see tests/windows/wine-run.sh).
+"${wine_run[@]}" --hold-server
+trap '"${wine_run[@]}" --release-server || true; rm -rf "$work"' EXIT
 declare -A commands=(
     [native]="${native[*]}"
     [wine]="${wine[*]}"
