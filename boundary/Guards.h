@@ -25,14 +25,12 @@ inline constexpr bool kCarriesExceptions = true;
 inline constexpr bool kCarriesExceptions = false;
 #endif
 
-// Calls method on host with arguments and returns its result. The call is
-// made from a frame that holds the host object and the arguments themselves,
-// so the guard adds no loads to reach them.
+// Calls Method on host with arguments and returns its result.
 template <auto Method, class Host, class... Arguments>
 decltype(auto) CallHost(Host* host, Arguments... arguments)
 {
 #ifdef _WIN32
-    return Detail::CallCarryingHostExceptions([host, arguments...] { return (host->*Method)(arguments...); });
+    return Detail::CallHostMethod<Method>(host, arguments...);
 #else
     return (host->*Method)(arguments...);
 #endif

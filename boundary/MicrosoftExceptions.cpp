@@ -22,8 +22,6 @@ extern "C" {
 const void* __RTtypeid(const void* object);
 // The start of this module's image, from which the RVAs below count.
 extern const IMAGE_DOS_HEADER __ImageBase;
-// The place in CallCatchingMicrosoftException where the handler resumes.
-extern const char MicrosoftExceptionCaught[];
 }
 
 namespace {
@@ -130,32 +128,54 @@ CThrownObject TakeThrownObject(const EXCEPTION_RECORD& record)
     return thrown;
 }
 
-// Where the thunk keeps its thrown argument: above the 32 bytes its callee
-// may use.
-constexpr std::size_t kThrownSlot = 32;
-
 } // namespace
 
-// The handler of the thunk below, called while the system looks for a frame
-// that handles an exception (and not again while the frames unwind). A
-// Microsoft C++ exception it takes, unwinding the frames above the thunk,
-// the host's own with their destructors; everything else it lets pass.
-extern "C" EXCEPTION_DISPOSITION MicrosoftExceptionFilter(EXCEPTION_RECORD* record, void* frame, CONTEXT* context,
-                                                          DISPATCHER_CONTEXT* dispatch)
+// The places in the thunks where their handlers resume.
+extern "C" const char MicrosoftExceptionCaught[];
+extern "C" const char HostMethodExceptionCaught[];
+
+namespace {
+
+// Where each thunk keeps its thrown argument in its frame: above the
+// argument room of the function it calls.
+constexpr std::size_t kCallThrownSlot = 32;
+constexpr std::size_t kHostMethodThrownSlot = 48;
+
+// The handler of a thunk, called while the system looks for a frame that
+// handles an exception (and not again while the frames unwind). A Microsoft
+// C++ exception it takes, unwinding the frames above the thunk, the host's
+// own with their destructors, and resuming at caught; everything else it
+// lets pass. The thunks' frames have no frame register, so the frame the
+// handler gets is rsp after their prologue.
+EXCEPTION_DISPOSITION TakeMicrosoftException(EXCEPTION_RECORD* record, void* frame, CONTEXT* context,
+                                             DISPATCHER_CONTEXT* dispatch, std::size_t thrownSlot,
+                                             const char* caught)
 {
     if (IS_UNWINDING(record->ExceptionFlags) || !IsMicrosoftCppThrow(*record))
         return ExceptionContinueSearch;
-    auto* thrown = *reinterpret_cast<CThrownObject**>(static_cast<char*>(frame) + kThrownSlot);
+    auto* thrown = *reinterpret_cast<CThrownObject**>(static_cast<char*>(frame) + thrownSlot);
     *thrown = TakeThrownObject(*record);
-    RtlUnwindEx(frame, const_cast<char*>(MicrosoftExceptionCaught), record, reinterpret_cast<void*>(1), context,
+    RtlUnwindEx(frame, const_cast<char*>(caught), record, reinterpret_cast<void*>(1), context,
                 dispatch->HistoryTable);
     return ExceptionContinueSearch;
 }
 
+} // namespace
+
+extern "C" EXCEPTION_DISPOSITION MicrosoftExceptionFilter(EXCEPTION_RECORD* record, void* frame, CONTEXT* context,
+                                                          DISPATCHER_CONTEXT* dispatch)
+{
+    return TakeMicrosoftException(record, frame, context, dispatch, kCallThrownSlot, MicrosoftExceptionCaught);
+}
+
+extern "C" EXCEPTION_DISPOSITION HostMethodExceptionFilter(EXCEPTION_RECORD* record, void* frame, CONTEXT* context,
+                                                           DISPATCHER_CONTEXT* dispatch)
+{
+    return TakeMicrosoftException(record, frame, context, dispatch, kHostMethodThrownSlot, HostMethodExceptionCaught);
+}
+
 // int CallCatchingMicrosoftException(call, context, thrown): rcx, rdx, r8.
-// The thunk's frame has no frame register, so the frame the handler gets is
-// rsp after the prologue; the unwind to MicrosoftExceptionCaught returns there
-// with eax 1.
+// The unwind to MicrosoftExceptionCaught returns there with eax 1.
 asm(R"(
     .text
     .p2align 4
@@ -175,6 +195,49 @@ CallCatchingMicrosoftException:
     .globl MicrosoftExceptionCaught
 MicrosoftExceptionCaught:
     addq $40, %rsp
+    retq
+    .seh_endproc
+)");
+
+// CallHostMethodCatchingMicrosoftException(thrown, method, self, a, b, c, d,
+// e): rcx, rdx, r8, r9 (xmm3 for a floating a) and the stack. It calls
+// method(self, a, b, c, d, e): self, a, b and c in the four registers of
+// their places (an argument is read both as an integer and as a floating
+// value, and the callee takes the one its type names), d and e on the stack.
+// Arguments a method does not take are read from the caller's frame and
+// passed on unused. On entry b lies at rsp + 40; after the prologue's 56
+// bytes at rsp + 96. The nop keeps the call's return address off the
+// epilogue: the system's unwinder takes a frame whose address lies on one
+// for a frame already leaving, and calls no handler for it.
+asm(R"(
+    .text
+    .p2align 4
+    .globl CallHostMethodCatchingMicrosoftException
+    .def CallHostMethodCatchingMicrosoftException; .scl 2; .type 32; .endef
+    .seh_proc CallHostMethodCatchingMicrosoftException
+CallHostMethodCatchingMicrosoftException:
+    subq $56, %rsp
+    .seh_stackalloc 56
+    .seh_endprologue
+    .seh_handler HostMethodExceptionFilter, @except
+    movq %rcx, 48(%rsp)
+    movq %rdx, %rax
+    movq %r8, %rcx
+    movq %r9, %rdx
+    movaps %xmm3, %xmm1
+    movq 96(%rsp), %r8
+    movq %r8, %xmm2
+    movq 104(%rsp), %r9
+    movq %r9, %xmm3
+    movq 112(%rsp), %r10
+    movq %r10, 32(%rsp)
+    movq 120(%rsp), %r10
+    movq %r10, 40(%rsp)
+    callq *%rax
+    nop
+    .globl HostMethodExceptionCaught
+HostMethodExceptionCaught:
+    addq $56, %rsp
     retq
     .seh_endproc
 )");

@@ -15,7 +15,7 @@ namespace Boundary::Detail {
 // A copy of the object of a host's Microsoft C++ exception, made through the
 // copy function its ThrowInfo names, on the C heap; that ThrowInfo and the
 // image base its references count from. object is null when no copy could
-// be made.
+// be made; throwInfo is null until an exception has been taken.
 struct CThrownObject {
     void* object = nullptr;
     const void* throwInfo = nullptr;
@@ -51,30 +51,46 @@ extern "C" int CallCatchingMicrosoftException(void (*call)(void*), void* context
 [[noreturn]] void CarryMicrosoftException(const CThrownObject& thrown);
 [[noreturn]] void CarryCurrentException();
 
-// Calls call(), carrying a host's exception through the plug-in, and returns
-// its result. The thunk is given a frame holding call and the result.
-template <class Call>
-std::invoke_result_t<Call&> CallCarryingHostExceptions(Call call)
+// The thunk that calls a host's method with a structured-exception handler:
+// called as CallHostMethodCatchingMicrosoftException(thrown, method, self,
+// arguments...) with at most five arguments after self, it calls
+// method(self, arguments...) and returns what it returns; when a Microsoft
+// C++ exception leaves the method, it copies the thrown object to *thrown
+// (which sets thrown->throwInfo), destroys the original and unwinds the
+// host's frames. Declared with no type: each call casts it to the method's.
+extern "C" void CallHostMethodCatchingMicrosoftException();
+
+// Calls Method on host with arguments, carrying a host's exception through
+// the plug-in. The thunk gets the host's function itself, looked up in host's
+// table here, and the arguments in the registers they came in: a guarded call
+// costs one call more than a plain one.
+template <auto Method, class Host, class... Arguments>
+decltype(auto) CallHostMethod(Host* host, Arguments... arguments)
 {
-    using Result = std::invoke_result_t<Call&>;
-    struct CFrame {
-        Call call;
-        std::conditional_t<std::is_void_v<Result>, bool, Result> result{};
-    } frame{call};
-    auto invoke = [](void* context) {
-        auto& frame = *static_cast<CFrame*>(context);
-        if constexpr (std::is_void_v<Result>)
-            frame.call();
-        else
-            frame.result = frame.call();
-    };
+    static_assert(sizeof...(Arguments) <= 5, "the thunk passes on at most five arguments after the object");
+    using Result = decltype((host->*Method)(arguments...));
+    using Function = Result (*)(Host*, Arguments...);
+    using Thunk = Result (*)(CThrownObject*, Function, Host*, Arguments...);
+    // GCC's bound member function: the function host's table holds for
+    // Method, which takes the object as its first argument on x64. The SDK's
+    // interfaces each derive from one base, so the object is where the
+    // function expects it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    const auto function = reinterpret_cast<Function>(host->*Method);
+#pragma GCC diagnostic pop
+    const auto thunk = reinterpret_cast<Thunk>(&CallHostMethodCatchingMicrosoftException);
     CThrownObject thrown;
     try {
-        if (!CallCatchingMicrosoftException(invoke, &frame, &thrown)) {
-            if constexpr (!std::is_void_v<Result>)
-                return frame.result;
-            else
+        if constexpr (std::is_void_v<Result>) {
+            thunk(&thrown, function, host, arguments...);
+            if (!thrown.throwInfo)
                 return;
+        } else {
+            Result result = thunk(&thrown, function, host, arguments...);
+            if (!thrown.throwInfo)
+                return result;
         }
     } catch (...) {
         CarryCurrentException();
