@@ -44,8 +44,12 @@ bool CRecordCursor::MoveTo(long long index)
     }
     if (m_index != index)
         return false;
-    m_bytes = m_piece.substr(m_recordBegin, m_recordLength);
-    m_type = m_text.Type(m_bytes);
+    // Typed from the view in hand: on Windows a view passes through memory,
+    // and reading m_bytes back whole right after writing it waits for the
+    // two halves just stored.
+    const std::string_view bytes = m_piece.substr(m_recordBegin, m_recordLength);
+    m_bytes = bytes;
+    m_type = m_text.Type(bytes);
     return true;
 }
 
