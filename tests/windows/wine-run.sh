@@ -42,12 +42,13 @@ export LC_ALL=ru_RU.UTF-8
 # `wine-run.sh --release-server`. Debian's wineserver starts the server with
 # -p0, so that it quits with the last program and the next one waits for it
 # and its services to start again (over a second): a benchmark that runs
-# programs back to back holds it up. A server still running is waited for
+# programs back to back holds it up. A server still running is stopped
 # first, as it cannot be told to stay; the services, which live as long as
 # the server, are started by a program of no output, so that they hold none
 # of a later program's pipes open.
 case "${1:-}" in
     --hold-server)
+        wineserver -k 2>/dev/null || true
         wineserver -w
         wineserver -p
         exec wine winepath -w / </dev/null >/dev/null 2>&1
