@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,21 +31,38 @@
 // call; of a longer text the start is kept, which only a warning's quote reads.
 class CConvertedText {
 public:
-    // Copies the text, a zero-ended word the plug-in passed, a character at
-    // a time up to its ending zero: a copy of a counted length compiles to a
-    // call of the C runtime's memmove, four a record, which costs more than
-    // the few characters (most under Wine).
     void Assign(std::wstring_view text)
     {
-        const std::size_t length = std::min(text.size(), m_text.size());
-        std::size_t copied = 0;
-        for (; copied < length && text[copied] != L'\0'; ++copied)
-            m_text[copied] = text[copied];
-        m_length = copied;
+        m_length = std::min(text.size(), m_text.size());
+        CopyShort(text.data(), m_length, m_text.data());
     }
     std::wstring_view View() const { return {m_text.data(), m_length}; }
 
 private:
+    // Copies count characters, at most 32, as two copies of a fixed size
+    // that may overlap, each a move or two. A copy of a counted length
+    // compiles to a call of the C runtime's memmove, four a record, which
+    // under Wine costs more than the word; a loop costs more instructions
+    // than the word has characters.
+    static void CopyShort(const wchar_t* from, std::size_t count, wchar_t* to)
+    {
+        CopyTwoBlocks<16>(from, count, to) || CopyTwoBlocks<8>(from, count, to) || CopyTwoBlocks<4>(from, count, to)
+            || CopyTwoBlocks<2>(from, count, to) || CopyTwoBlocks<1>(from, count, to);
+    }
+
+    // Copies the first and the last Block characters of count, which is
+    // less than twice Block for the largest Block that fits; false when
+    // count is less than Block.
+    template <std::size_t Block>
+    static bool CopyTwoBlocks(const wchar_t* from, std::size_t count, wchar_t* to)
+    {
+        if (count < Block)
+            return false;
+        std::memcpy(to, from, Block * sizeof(wchar_t));
+        std::memcpy(to + count - Block, from + count - Block, Block * sizeof(wchar_t));
+        return true;
+    }
+
     std::array<wchar_t, 32> m_text{};
     std::size_t m_length = 0;
 };
